@@ -11,7 +11,6 @@ namespace korvane {
 namespace {
 
 struct State {
-    std::array<Signal<>, static_cast<size_t>(Phase::End) + 1> phases;
     Signal<bool> pausedChanged;
     Signal<> quitting;
     bool paused = false;
@@ -81,7 +80,10 @@ void Engine::ShutDown() {
     state->quitting.Raise();
 }
 
-Signal<>& Engine::At(Phase phase) { return state->phases[static_cast<size_t>(phase)]; }
+Signal<>& Engine::At(Phase phase) {
+    static std::array<Signal<>, static_cast<size_t>(Phase::End) + 1> phases;  // a system may outlive an engine
+    return phases[static_cast<size_t>(phase)];
+}
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) == paused) return;
