@@ -1,0 +1,233 @@
+#include "platform/render/frame/FrameDrawer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/Atmosphere.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Lamp.h"
+#include "platform/render/ReflectionProbe.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/render/frame/RenderWorld.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/Textures.h"
+
+namespace korvane {
+namespace {
+
+struct QualityLevel {
+    int triangles;  ///< in a frame, all passes together
+    float detail;
+    int shadowSize;
+    float casterReach;
+    unsigned switches;
+};
+
+constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0}, {90'000, 1, 4096, 40, kFineSwitch}};
+
+constexpr int kSamples = 4;
+constexpr int kProbeSize = 64;
+constexpr float kProbeDetail = 0.15f;
+constexpr float kOrdinaryLens = 1.3f;  // the projection's scale at the field of view that distances are tuned for
+constexpr float kLeastDetail = 0.15f;
+constexpr float kDetailDrop = 0.92f;
+constexpr float kDetailRecovery = 0.004f;  // a frame
+constexpr float kComfortableShare = 0.85f;
+
+const QualityLevel& LevelOf(Quality quality) { return kLevels[static_cast<int>(quality)]; }
+
+struct ProbePicture {
+    GlTexture texture;
+
+    explicit ProbePicture(const ReflectionProbe&) {
+        glActiveTexture(GL_TEXTURE0 + kProbeUnit);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
+        glTexStorage2D(GL_TEXTURE_CUBE_MAP, 1, GL_RGBA8, kProbeSize, kProbeSize);
+        SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    }
+};
+
+void CollectHalos(DrawList& list, const Atmosphere& air) {
+    const View& view = list.Viewpoint();
+    const Material glow("effects/glow");
+    for (const Lamp* lamp : RenderWorld::Get().lamps) {
+        if (lamp->halo <= 0 || !list.Sees(lamp->Object().Layer())) continue;
+        const float strength = std::min(lamp->Brightness() * (lamp->baked ? air.bakedLight : 1), 1.f);
+        const Vec3 clearOfWalls = MoveTowards(lamp->Position(), view.eye, lamp->halo / 2);
+        list.BeginSprites(glow, clearOfWalls);
+        list.AddSprite(clearOfWalls, view.rotation * kRight * lamp->halo, view.rotation * kUp * lamp->halo,
+                       lamp->color.WithAlpha(strength));
+    }
+}
+
+void Collect(DrawList& list, const Atmosphere& air) {
+    for (const Renderer* renderer : RenderWorld::Get().Renderers()) {
+        if (!list.Sees(renderer->Object().Layer()) || renderer->tint.a <= 0) continue;
+        renderer->Guard([&] { renderer->Collect(list); });
+    }
+    CollectHalos(list, air);
+    Graphics::OnView().Raise(list);
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer() : painter(Painter::Get()) {}
+
+DrawCounts FrameDrawer::DrawScreen(Quality quality) {
+    const TargetView window{0, Screen::Width(), Screen::Height()};
+    const bool smooth = quality == Quality::High && !GlContext::IsSoftware();
+    if (Window::Current() && !smooth) {
+        Draw(window, quality, false);
+        return painter.counts;
+    }
+    const auto& target = OffscreenTarget::Fit(screen, window.width, window.height, smooth ? kSamples : 0, !smooth);
+    Draw(target.View(), quality, smooth);
+    Window::Current() ? target.View().CopyTo(window) : glFinish();
+    return painter.counts;
+}
+
+PictureData FrameDrawer::Capture(Quality quality, bool translucent) {
+    const bool smooth = quality == Quality::High;
+    const OffscreenTarget drawn(Screen::Width(), Screen::Height(), smooth ? kSamples : 0);
+    const OffscreenTarget resolved(Screen::Width(), Screen::Height(), 0);
+    Draw(drawn.View(), quality, smooth);
+    drawn.View().CopyTo(resolved.View());
+    return translucent ? resolved.View().ReadTranslucent() : resolved.View().ReadOpaque();
+}
+
+void FrameDrawer::Draw(const TargetView& target, Quality quality, bool smooth) {
+    static const Atmosphere fairDay;
+    const RenderWorld& world = RenderWorld::Get();
+    frame = {quality, smooth, Atmosphere::Current() ? Atmosphere::Current() : &fairDay};
+    std::vector<Camera*> cameras = world.cameras;
+    std::ranges::sort(cameras, {}, [](const Camera* c) { return std::pair(c->depth, c->Object().Serial()); });
+
+    painter.counts = {};
+    overlay.Clear();
+    Graphics::OnOverlay().Raise(overlay);
+    for (ReflectionProbe* probe : world.probes) DrawProbe(*probe);
+    for (Camera* camera : cameras) {
+        if (camera->HasTarget()) DrawIntoPicture(*camera);
+    }
+    std::erase_if(cameras, [](const Camera* camera) { return camera->HasTarget(); });
+    DrawScreenCameras(target, cameras);
+    painter.PaintQuads(target, overlay);
+}
+
+void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<Camera*>& cameras) {
+    for (const Camera* camera : cameras) {
+        frame.nightVision |= camera->nightVision;
+        frame.motionBlur = std::max(frame.motionBlur, camera->motionBlur);
+    }
+    // Whatever is drawn before the last camera that clears the colour would never be seen.
+    auto leading = cameras.begin();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if ((*camera)->clearMode != ClearMode::Depth) leading = camera;
+    }
+    if (cameras.empty() || (*leading)->clearMode == ClearMode::Depth) painter.Clear(target, kBlack);
+
+    frame.triangleAllowance = LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
+    for (auto camera = leading; camera != cameras.end(); ++camera) {
+        if (camera != leading) frame.triangleAllowance -= (*camera)->triangles;
+    }
+    for (auto camera = leading; camera != cameras.end(); ++camera) DrawCamera(**camera, target, camera == leading);
+    if (frame.nightVision) painter.PaintGoggles(target);
+    Blur(target);
+}
+
+void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool leading) {
+    const QualityLevel& level = LevelOf(frame.quality);
+    View view(camera.Position(), camera.Rotation(), camera.ProjectionMatrix(), camera.layers);
+    if (!camera.orthographic) view.sight = frame.air->SightDistance();
+    const float zoom = camera.orthographic ? 1 : std::max(view.projection[1][1] / kOrdinaryLens, 1.f);
+    const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, frame.nightVision);
+    const bool shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
+
+    std::optional<DrawList> list;
+    while (true) {
+        view.detail = level.detail * zoom * camera.detail;
+        list.emplace(view, lighting, &camera);
+        if (shadowed) list->GatherCasters(level.casterReach * zoom * camera.detail);
+        Collect(*list, *frame.air);
+        camera.triangles = list->Triangles();
+        if (!leading || camera.triangles < frame.triangleAllowance || camera.detail <= kLeastDetail) break;
+        camera.detail *= kDetailDrop;
+    }
+    if (camera.triangles < frame.triangleAllowance * kComfortableShare) {
+        camera.detail = std::min(camera.detail + kDetailRecovery, 1.f);
+    }
+
+    if (shadowed) shadows.Update(*list, frame.air->ToSun(), level.shadowSize);
+    PassOptions options = OptionsAt(view.eye, true);
+    options.sky = camera.clearMode == ClearMode::Sky;
+    painter.Clear(target, camera.clearMode == ClearMode::Color ? std::optional(camera.background) : std::nullopt);
+    painter.Paint(target, *list, lighting, options);
+}
+
+PassOptions FrameDrawer::OptionsAt(Vec3 eye, bool withProbe) const {
+    PassOptions options{.switches = LevelOf(frame.quality).switches | (frame.smooth ? kSoftSwitch : 0u)};
+    if (frame.air->shadows && frame.air->sunIntensity > 0) shadows.Apply(eye, options);
+    for (const ReflectionProbe* probe : RenderWorld::Get().probes) {
+        if (!withProbe || !probe->whole || Distance(probe->Position(), eye) > probe->range) continue;
+        glActiveTexture(GL_TEXTURE0 + kProbeUnit);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, probe->gpu.Obtain<ProbePicture>(*probe).texture);
+        options.switches |= kProbeSwitch;
+    }
+    return options;
+}
+
+void FrameDrawer::DrawIntoPicture(Camera& camera) {
+    const PictureData& picture = camera.Target();
+    auto& target = camera.gpu.Obtain<std::optional<OffscreenTarget>>(std::nullopt);
+    OffscreenTarget::Fit(target, picture.Width(), picture.Height()).Attach(GL_TEXTURE_2D, BindPicture(picture));
+    DrawCamera(camera, target->View(), false);
+}
+
+void FrameDrawer::DrawProbe(ReflectionProbe& probe) {
+    static const Quat faces[] = {Euler(0, 90, 0),  Euler(0, -90, 0), Euler(-90, 0, 0),
+                                 Euler(90, 0, 0), Euler(0, 0, 0),   Euler(0, 180, 0)};
+    constexpr int kFacesPerFrame[] = {3, 1, 6};  // by ProbeSlicing
+    if (probe.refresh == ProbeRefresh::EveryFrame) probe.Render();
+    if (frame.quality == Quality::Low) return;
+
+    for (int left = kFacesPerFrame[static_cast<int>(probe.slicing)]; left > 0 && probe.facesOwed > 0; --left) {
+        OffscreenTarget& target = OffscreenTarget::Fit(probeFace, kProbeSize, kProbeSize);
+        target.Attach(GL_TEXTURE_CUBE_MAP_POSITIVE_X + probe.nextFace, probe.gpu.Obtain<ProbePicture>(probe).texture);
+        View view(probe.Position(), faces[probe.nextFace], glm::perspectiveLH_NO(kPi / 2, 1.f, 0.2f, probe.range), probe.layers);
+        view.detail = kProbeDetail;
+        const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, false);
+        DrawList list(view, lighting, nullptr);
+        Collect(list, *frame.air);
+        PassOptions options = OptionsAt(view.eye, false);
+        options.sky = true;
+        painter.Clear(target.View(), std::nullopt);
+        painter.Paint(target.View(), list, lighting, options);
+
+        --probe.facesOwed;
+        probe.nextFace = (probe.nextFace + 1) % ReflectionProbe::kFaces;
+        probe.whole |= probe.nextFace == 0;
+    }
+}
+
+void FrameDrawer::Blur(const TargetView& target) {
+    if (frame.motionBlur <= 0) {
+        lastFrame = {};
+        return;
+    }
+    if (lastFrame.Size() == Vec2(target.width, target.height)) {
+        QuadBatch lingering;
+        lingering.Add({0, 0, lastFrame.Size().x, lastFrame.Size().y}, kWhite.WithAlpha(frame.motionBlur), &lastFrame, {0, 1, 1, -1});
+        painter.PaintQuads(target, lingering);
+    } else {
+        lastFrame = PictureData(target.width, target.height);
+        lastFrame.mipmapped = false;
+    }
+    const TargetView& resolved = OffscreenTarget::Fit(blurSource, target.width, target.height, 0, target.alpha).View();
+    target.CopyTo(resolved);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
+    BindPicture(lastFrame);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, target.width, target.height, 0);
+}
+
+}  // namespace korvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/ShadowMap.h"
+
+namespace korvane {
+
+class Camera;
+class ReflectionProbe;
+
+/// Draws whole frames: shadows, probes, the cameras in order, then the interface. Making one makes the context.
+class FrameDrawer {
+public:
+    FrameDrawer();
+
+    /// Into the window, or off screen when there is none, in which case it waits for the picture.
+    DrawCounts DrawScreen(Quality quality);
+    /// With `translucent`, what nothing covers stays clear.
+    PictureData Capture(Quality quality, bool translucent);
+
+private:
+    /// What holds for every pass of the frame being drawn.
+    struct Frame {
+        Quality quality = Quality::High;
+        bool smooth = false;
+        const Atmosphere* air = nullptr;
+        bool nightVision = false;
+        float motionBlur = 0;
+        int triangleAllowance = 0;
+    };
+
+    void Draw(const TargetView& target, Quality quality, bool smooth);
+    void DrawScreenCameras(const TargetView& target, const std::vector<Camera*>& cameras);
+    /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget.
+    void DrawCamera(Camera& camera, const TargetView& target, bool leading);
+    void DrawIntoPicture(Camera& camera);
+    void DrawProbe(ReflectionProbe& probe);
+    void Blur(const TargetView& target);
+    PassOptions OptionsAt(Vec3 eye, bool withProbe) const;
+
+    Painter& painter;
+    ShadowMap shadows;
+    Frame frame;
+    QuadBatch overlay;
+    std::optional<OffscreenTarget> screen;
+    std::optional<OffscreenTarget> blurSource;
+    std::optional<OffscreenTarget> probeFace;
+    PictureData lastFrame;
+};
+
+}  // namespace korvane

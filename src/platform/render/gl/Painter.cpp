@@ -1,0 +1,260 @@
+#include "platform/render/gl/Painter.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/core/Time.h"
+#include "platform/render/Atmosphere.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/Textures.h"
+
+namespace korvane {
+namespace {
+
+void SetUniform(GLint location, std::span<const Vec4> values) {
+    if (location >= 0 && !values.empty()) glUniform4fv(location, std::ssize(values), &values[0].x);
+}
+
+Mat4 Oriented(const Mat4& viewProjection, const TargetView& target) {
+    return target.topFirst ? Compose(kZero, kNoRotation, {1, -1, 1}) * viewProjection : viewProjection;
+}
+
+void SetBlending(bool on) {
+    SetCapability(GL_BLEND, on);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(!on);
+}
+
+unsigned SwitchesFor(const MeshState& state, const PassOptions* options) {
+    const MaterialData& material = *state.material;
+    unsigned switches = state.firstBoneRow >= 0 ? kFigureSwitch : 0u;
+    const bool cutout = state.picture && material.blending == Blending::Cutout;
+    if (cutout) switches |= kPictureSwitch | kCutoutSwitch;
+    if (!options) return switches | kDepthOnlySwitch;
+    if (state.picture) switches |= kPictureSwitch;
+    if (material.shading == Shading::Unlit) return switches | kUnlitSwitch;
+    if (material.shading == Shading::Water) switches |= kWaterSwitch;
+    if (state.lamps) switches |= kLampsSwitch;
+    return switches | (options->switches & ~(material.reflection > 0 ? 0u : kProbeSwitch));
+}
+
+std::array<Vec4, 4> MaterialUniforms(const MeshState& state) {
+    const MaterialData& material = *state.material;
+    return {material.color.ToVec4(), Vec4(material.tiling, material.scroll * Time::Now() + state.pictureOffset),
+            Vec4(material.glow, material.reflection, material.translucency, material.fogged),
+            Vec4(material.blending != Blending::Additive, material.projected, state.IsBlended(), 0)};
+}
+
+void SetLamps(const Program& program, const Lighting& lighting, Lighting::LampSet set) {
+    const Vec3 eye = lighting.Uniforms()[0];
+    std::array<Vec4, Lighting::kLampsPerDraw * 3> rows;
+    size_t filled = 0;
+    for (; set != 0; set &= set - 1) {
+        const LampLight& lamp = lighting.Lamps()[std::countr_zero(set)];
+        rows[filled++] = Vec4(lamp.position - eye, 1 / (lamp.range * lamp.range));
+        rows[filled++] = Vec4(lamp.light, lamp.coneOffset);
+        rows[filled++] = Vec4(lamp.coneAxis, 0);
+    }
+    SetUniform(program.lamps, std::span(rows).first(filled));
+    glUniform1i(program.lampCount, filled / 3);
+}
+
+/// Sorts the groups far to near, and returns their vertices in that order, so that like neighbours can be joined.
+std::vector<SpriteVertex> SortSprites(DrawList& list) {
+    std::erase_if(list.spriteGroups, [](const SpriteGroup& group) { return group.vertexCount == 0; });
+    std::ranges::stable_sort(list.spriteGroups, std::greater(), &SpriteGroup::distance);
+    std::vector<SpriteVertex> sorted;
+    sorted.reserve(list.spriteVertices.size());
+    for (SpriteGroup& group : list.spriteGroups) {
+        const auto first = list.spriteVertices.begin() + std::exchange(group.firstVertex, sorted.size());
+        sorted.insert(sorted.end(), first, first + group.vertexCount);
+    }
+    return sorted;
+}
+
+bool LookAlike(const SpriteGroup& a, const SpriteGroup& b) {
+    return a.picture == b.picture && a.brightness == b.brightness && a.throughWalls == b.throughWalls;
+}
+
+}  // namespace
+
+Painter& Painter::Get() {
+    GlContext::Require();
+    static Painter* const painter = new Painter;
+    return *painter;
+}
+
+Painter::Painter() {
+    glBindVertexArray(spriteLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, sprites);
+    SetAttribute(0, 3, GL_FLOAT, false, sizeof(SpriteVertex), offsetof(SpriteVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, false, sizeof(SpriteVertex), offsetof(SpriteVertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(SpriteVertex), offsetof(SpriteVertex, color));
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Painter::Clear(const TargetView& target, std::optional<Color> color) {
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Painter::Begin(const Pass& next) {
+    pass = next;
+    ++passStamp;
+}
+
+Program& Painter::Use(std::string_view shader, unsigned switches) {
+    Program& program = programs.Use(shader, switches);
+    if (std::exchange(program.viewStamp, passStamp) == passStamp) return program;
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &pass.viewProjection[0][0]);
+    if (pass.lighting) SetUniform(program.view, pass.lighting->Uniforms());
+    if (pass.options) SetUniform(program.shadow, pass.options->shadow);
+    return program;
+}
+
+void Painter::Paint(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options) {
+    if (!std::exchange(hasPatterns, true)) LoadPatterns(patterns);
+    target.Bind();
+    Begin({Oriented(list.Viewpoint().ViewProjection(), target), &lighting, &options, &list.meshes});
+    list.meshes.Sort();
+    SendInstances(list.meshes);
+    const size_t solidCopies = PaintSolids();
+    if (options.sky) PaintSky(list.Viewpoint(), target.topFirst);
+    PaintBlended(list, solidCopies);
+}
+
+void Painter::PaintDepth(MeshQueue& queue, const Mat4& viewProjection) {
+    Begin({viewProjection, nullptr, nullptr, &queue});
+    SendInstances(queue);
+    PaintSolids();
+}
+
+void Painter::SendInstances(const MeshQueue& queue) {
+    std::vector<InstanceData> data;
+    for (const auto* batches : {&queue.solid, &queue.blended}) {
+        for (const MeshBatch& batch : *batches) {
+            for (const MeshBatch::Copy& copy : batch.copies) data.push_back(copy.data);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, std::span(data).size_bytes(), data.data(), GL_STREAM_DRAW);
+}
+
+void Painter::SendSprites(std::span<const SpriteVertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, sprites);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
+size_t Painter::PaintSolids() {
+    SetBlending(false);
+    size_t firstInstance = 0;
+    for (const MeshBatch& batch : pass.queue->solid) {
+        PaintBatch(batch, firstInstance);
+        firstInstance += batch.copies.size();
+    }
+    return firstInstance;
+}
+
+void Painter::PaintBlended(DrawList& list, size_t firstInstance) {
+    SetBlending(true);
+    SendSprites(SortSprites(list));
+    auto next = list.spriteGroups.begin();
+    const auto paintSpritesBeyond = [&](float distance) {
+        const auto due = [&] { return next != list.spriteGroups.end() && next->distance >= distance; };
+        while (due()) {
+            SpriteGroup joined = *next++;
+            for (; due() && LookAlike(joined, *next); ++next) joined.vertexCount += next->vertexCount;
+            PaintSprites(joined);
+        }
+    };
+    for (const MeshBatch& batch : list.meshes.blended) {
+        paintSpritesBeyond(batch.distance);
+        if (batch.state.faded) {  // depth first, so that it does not show its own far side
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_TRUE);
+            PaintBatch(batch, firstInstance);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+        }
+        PaintBatch(batch, firstInstance++);
+    }
+    paintSpritesBeyond(-kInfinity);
+}
+
+void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
+    const MeshState& state = batch.state;
+    const Program& program = Use("mesh", SwitchesFor(state, pass.options));
+    SetUniform(program.material, MaterialUniforms(state));
+    if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
+    if (state.firstBoneRow >= 0) {
+        SetUniform(program.bones, std::span(pass.queue->boneRows).subspan(state.firstBoneRow, state.mesh->bones.size() * 3));
+    }
+    if (state.picture) BindPicture(*state.picture);
+    SetCapability(GL_DEPTH_TEST, !state.material->throughWalls);
+    SetCapability(GL_CULL_FACE, !state.material->twoSided && (pass.options || !state.mesh->fixed));
+    glCullFace(state.mirrored ? GL_FRONT : GL_BACK);
+    state.mesh->gpu.Obtain<GpuMesh>(*state.mesh).Bind(instances, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, state.part->indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(state.part->firstIndex * sizeof(uint32_t)), batch.copies.size());
+    ++counts.drawCalls;
+    counts.triangles += state.part->indexCount / 3 * batch.copies.size();
+}
+
+void Painter::PaintSky(const View& view, bool topFirst) {
+    const SkyLook& sky = pass.lighting->Sky();
+    const Atmosphere& air = pass.lighting->Air();
+    const Program& program = Use("sky", (pass.options->switches & kFineSwitch) | (sky.moon ? kNightSwitch : 0u));
+    const Vec4 lens[] = {Vec4(view.rotation * kRight / view.projection[0][0], 0),
+                         Vec4(view.rotation * kUp / view.projection[1][1] * (topFirst ? -1.f : 1.f), 0),
+                         Vec4(view.rotation * kForward, 0)};
+    const Vec4 look[] = {Vec4(sky.cloudLight.ToVec3(), sky.clouds), Vec4(sky.cloudShade.ToVec3(), sky.stars),
+                         air.sunColor.ToVec4() * std::min(air.sunIntensity, 1.f)};
+    SetUniform(program.lens, lens);
+    SetUniform(program.sky, look);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    PaintScreenTriangle();
+}
+
+void Painter::PaintScreenTriangle() {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts.drawCalls;
+    ++counts.triangles;
+}
+
+void Painter::PaintSprites(const SpriteGroup& group) {
+    const Program& program = Use("sprite", group.picture ? kPictureSwitch : 0u);
+    glUniform4f(program.material, group.brightness, group.brightness, group.brightness, 1);
+    if (group.picture) BindPicture(*group.picture);
+    SetCapability(GL_DEPTH_TEST, !group.throughWalls);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(spriteLayout);
+    glDrawArrays(GL_TRIANGLES, group.firstVertex, group.vertexCount);
+    ++counts.drawCalls;
+    counts.triangles += group.vertexCount / 3;
+}
+
+void Painter::PaintQuads(const TargetView& target, const QuadBatch& quads) {
+    target.Bind();
+    Begin({Oriented(glm::ortho<float>(0, target.width, target.height, 0), target)});
+    SetBlending(true);
+    SendSprites(quads.Vertices());
+    for (const QuadBatch::Run& run : quads.Runs()) PaintSprites({run.picture, 0, 1, true, run.firstVertex, run.vertexCount});
+}
+
+void Painter::PaintGoggles(const TargetView& target) {
+    target.Bind();
+    Begin({});
+    glUniform4f(Use("goggles", 0).view, 0, 0, 0, Time::Now());
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    PaintScreenTriangle();
+}
+
+}  // namespace korvane

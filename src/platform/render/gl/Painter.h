@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/GlObject.h"
+#include "platform/render/gl/Programs.h"
+#include "platform/render/gl/Target.h"
+
+namespace korvane {
+
+struct DrawCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// What a pass may look up, and how much trouble its shaders take.
+struct PassOptions {
+    bool sky = false;
+    /// Of kFineSwitch, kSoftSwitch, kShadowsSwitch and kProbeSwitch.
+    unsigned switches = 0;
+    /// `uShadow` of mesh.glsl.
+    std::array<Vec4, 4> shadow{};
+};
+
+/// Turns lists into draw calls. It belongs to the context, and like it lasts as long as the process.
+class Painter {
+public:
+    /// Makes the context too, if there is none.
+    static Painter& Get();
+
+    void Clear(const TargetView& target, std::optional<Color> color);
+    void Paint(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options);
+    /// Into the depth buffer that is bound.
+    void PaintDepth(MeshQueue& queue, const Mat4& viewProjection);
+    /// In the target's pixels, over all that is there.
+    void PaintQuads(const TargetView& target, const QuadBatch& quads);
+    void PaintGoggles(const TargetView& target);
+
+    DrawCounts counts;
+
+private:
+    struct Pass {
+        Mat4 viewProjection;
+        const Lighting* lighting = nullptr;
+        const PassOptions* options = nullptr;
+        const MeshQueue* queue = nullptr;
+    };
+
+    Painter();
+
+    void Begin(const Pass& next);
+    Program& Use(std::string_view shader, unsigned switches);
+    /// Sends the copies of the solid batches and then of the blended ones.
+    void SendInstances(const MeshQueue& queue);
+    void SendSprites(std::span<const SpriteVertex> vertices);
+    size_t PaintSolids();
+    void PaintBlended(DrawList& list, size_t firstInstance);
+    void PaintBatch(const MeshBatch& batch, size_t firstInstance);
+    void PaintSky(const View& view, bool topFirst);
+    void PaintSprites(const SpriteGroup& group);
+    void PaintScreenTriangle();
+
+    Programs programs;
+    GlTexture patterns;
+    GlBuffer instances;
+    GlBuffer sprites;
+    GlVertexArray spriteLayout;
+    GlVertexArray noLayout;
+    bool hasPatterns = false;
+    Pass pass;
+    unsigned passStamp = 0;
+};
+
+}  // namespace korvane
