@@ -40,7 +40,8 @@ Mat4 Camera::ViewMatrix() const { return glm::inverse(Compose(Position(), Rotati
 
 Mat4 Camera::ProjectionMatrix() const {
     const float aspect = PixelSize().x / PixelSize().y;
-    if (!orthographic) return glm::perspectiveLH_NO(Radians(Clamp(fieldOfView, 0.1f, 179)), aspect, nearPlane, farPlane);
+    if (!orthographic)
+        return glm::perspectiveLH_NO(Radians(Clamp(fieldOfView, 0.1f, 179)), aspect, nearPlane, farPlane);
     const Vec2 half = Vec2(aspect, 1) * orthographicSize;
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }

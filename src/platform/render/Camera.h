@@ -62,7 +62,7 @@ private:
     PictureData target;
     GpuSlot gpu;
     int triangles = 0;  ///< in the last frame drawn
-    float detail = 1;  ///< scales every level's distance; sinks while the view would exceed the triangle budget
+    float detail = 1;   ///< scales every level's distance; sinks while the view would exceed the triangle budget
 };
 
 }  // namespace korvane

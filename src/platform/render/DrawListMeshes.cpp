@@ -4,8 +4,8 @@
 namespace korvane {
 namespace {
 
-constexpr float kShadowLength = 4;       // how far outside the view a thing may stand and still shade it
-constexpr float kShadowCoarseness = 4;   // a shadow has the detail of something this many times as far away
+constexpr float kShadowLength = 4;        // how far outside the view a thing may stand and still shade it
+constexpr float kShadowCoarseness = 4;    // a shadow has the detail of something this many times as far away
 constexpr float kShrinkingShare = 0.15f;  // scattered things sink away over this last share of their distance
 
 const MeshLevel* LevelAt(const MeshChunk& chunk, float distance) {
@@ -111,8 +111,9 @@ void DrawList::AddInstances(const MeshRenderer& renderer, const MeshChunk& chunk
         if (!level) continue;
 
         const float size = std::min((1 - distance / last) / kShrinkingShare, 1.f);
-        const InstanceData instance{RowsOf(toWorld * Compose(copy.position, copy.rotation, copy.scale * size), view.eye),
-                                    (renderer.tint * Unpack(copy.tint)).ToVec4(), copy.light};
+        const InstanceData instance{
+            RowsOf(toWorld * Compose(copy.position, copy.rotation, copy.scale * size), view.eye),
+            (renderer.tint * Unpack(copy.tint)).ToVec4(), copy.light};
         const uint32_t lamps = lighting.LampsOn({centre - sphere.radius, centre + sphere.radius}, renderer.mesh->fixed);
         for (const MeshPart& part : level->parts) {
             MeshState state = StateOf(renderer, part);
@@ -130,7 +131,8 @@ void QueuePlaceCasters(const MeshRenderer& place, Vec3 eye, MeshQueue& queue) {
             QueueCaster(place, chunk.levels.front(), {RowsOf(matrix, eye), Vec4(1), kOpenAndUnlit}, -1, queue);
         };
         if (chunk.instances.empty()) add(toWorld);
-        for (const MeshInstance& copy : chunk.instances) add(toWorld * Compose(copy.position, copy.rotation, copy.scale));
+        for (const MeshInstance& copy : chunk.instances)
+            add(toWorld * Compose(copy.position, copy.rotation, copy.scale));
     }
 }
 

@@ -70,7 +70,8 @@ void MeshData::ComputeBounds() {
 Bounds MeshChunk::BoundsOfCopies() const {
     if (instances.empty()) return bounds;
     Bounds all;
-    for (const MeshInstance& copy : instances) all.Add(bounds.Transformed(Compose(copy.position, copy.rotation, copy.scale)));
+    for (const MeshInstance& copy : instances)
+        all.Add(bounds.Transformed(Compose(copy.position, copy.rotation, copy.scale)));
     return all;
 }
 

@@ -17,8 +17,32 @@ namespace korvane {
 /// What a face is made of: picks the fine pattern laid over its colour, and how it shines. Patterns are projected
 /// along the mesh's own axes at their true size, so they need no picture coordinates. `Ground` turns from earth
 /// into grass wherever its colour is green, so one terrain needs no other kind.
-enum class SurfaceKind { Plain, Ground, Sand, Rock, Bark, Foliage, Thatch, Wood, Planks, Concrete, Plaster, Brick,
-             Asphalt, Tile, Metal, Rust, Corrugated, Gunmetal, Plastic, Rubber, Glass, Cloth, Camouflage, Skin };
+enum class SurfaceKind {
+    Plain,
+    Ground,
+    Sand,
+    Rock,
+    Bark,
+    Foliage,
+    Thatch,
+    Wood,
+    Planks,
+    Concrete,
+    Plaster,
+    Brick,
+    Asphalt,
+    Tile,
+    Metal,
+    Rust,
+    Corrugated,
+    Gunmetal,
+    Plastic,
+    Rubber,
+    Glass,
+    Cloth,
+    Camouflage,
+    Skin
+};
 KORVANE_ENUM(SurfaceKind, Plain, Ground, Sand, Rock, Bark, Foliage, Thatch, Wood, Planks, Concrete, Plaster, Brick,
              Asphalt, Tile, Metal, Rust, Corrugated, Gunmetal, Plastic, Rubber, Glass, Cloth, Camouflage, Skin);
 

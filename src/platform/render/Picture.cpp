@@ -58,8 +58,8 @@ PictureData PictureData::Decode(std::string_view file) {
 }
 
 std::string PictureData::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(Pixels().data()), width, height, 32,
-                                                             width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(Pixels().data()), width, height,
+                                                             32, width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string file;
     if (!surface || IMG_SavePNG_RW(surface.get(), StreamInto(file), SDL_TRUE) != 0) {

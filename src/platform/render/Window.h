@@ -10,7 +10,8 @@ namespace korvane {
 /// Without one, whatever must be drawn is drawn off screen.
 class Window {
 public:
-    /// Open it once, after the Engine is made. Throws a Fault, whose text is one line fit for the player, when there is no display or no OpenGL ES 3.
+    /// Open it once, after the Engine is made. Throws a Fault, whose text is one line fit for the player, when there is
+    /// no display or no OpenGL ES 3.
     Window(const std::string& title, int width, int height);
     ~Window();
     Window(const Window&) = delete;

@@ -5,7 +5,8 @@
 
 namespace korvane {
 
-KORVANE_COMPONENT(Line, FIELDS(material, tint, pictureOffset, points, local, startWidth, endWidth, startColor, endColor));
+KORVANE_COMPONENT(Line,
+                  FIELDS(material, tint, pictureOffset, points, local, startWidth, endWidth, startColor, endColor));
 
 void Line::Collect(DrawList& list) const {
     if (points.size() < 2) return;

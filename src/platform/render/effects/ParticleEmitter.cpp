@@ -88,7 +88,8 @@ void ParticleEmitter::OnDisable() {
 
 void ParticleEmitter::Begin() {
     enabledAt = Time::Now();
-    for (float ago = warm && emitting ? lifetime.y : 0; ago > 0; ago -= kWarmingStep) Flow(enabledAt - ago, kWarmingStep);
+    for (float ago = warm && emitting ? lifetime.y : 0; ago > 0; ago -= kWarmingStep)
+        Flow(enabledAt - ago, kWarmingStep);
     if (emitOnEnable) Emit();
 }
 
@@ -131,7 +132,10 @@ void ParticleEmitter::Collect(DrawList& list) const {
     const float reach = Length(extent) + size.y * std::max(growth, 1.f) +
                         lifetime.y * (speed.y + Length(drift) + std::abs(gravity) * lifetime.y / 2);
     const int thinning = Graphics::CurrentQuality() == Quality::Low ? 2 : 1;
-    list.BeginSprites(*this, aroundCamera ? view.eye : local ? Position() : bursts.back().position).brightness = brightness;
+    list.BeginSprites(*this, aroundCamera ? view.eye
+                             : local      ? Position()
+                                          : bursts.back().position)
+        .brightness = brightness;
     for (Burst burst : bursts) {
         if (IsOver(burst)) continue;
         if (local) std::tie(burst.position, burst.rotation) = std::pair(Position(), Rotation());
@@ -166,7 +170,8 @@ void ParticleEmitter::CollectParticle(DrawList& list, const Burst& burst, int in
 
     if (facing == ParticleFacing::Motion) {
         const Vec3 velocity = flight.velocity * burst.scale + drift;
-        const Vec3 along = Normalized(velocity + direction * 1e-3f) * (half + Length(velocity) * std::min(stretch, age) / 2);
+        const Vec3 along =
+            Normalized(velocity + direction * 1e-3f) * (half + Length(velocity) * std::min(stretch, age) / 2);
         const Vec3 across = Normalized(Cross(Normalized(along), centre - view.eye)) * half;
         return list.AddSprite(centre - along + Normalized(along) * half, along, across, color, uv);
     }

@@ -32,17 +32,17 @@ public:
     Vec3 extent{};     ///< half the size of the box that particles start in
     Vec2 speed{};
     Vec2 lifetime{1, 1};
-    float gravity = 0;  ///< metres a second squared, downward; negative rises
-    float drag = 0;     ///< the share of its speed lost in a second, as an exponent
-    Vec3 drift{};       ///< a steady wind, in the world
+    float gravity = 0;          ///< metres a second squared, downward; negative rises
+    float drag = 0;             ///< the share of its speed lost in a second, as an exponent
+    Vec3 drift{};               ///< a steady wind, in the world
     bool local = false;         ///< particles move with the emitter
     bool aroundCamera = false;  ///< weather: the box lies around whoever looks
 
     ParticleFacing facing = ParticleFacing::Camera;
     Vec2 size{0.2f, 0.2f};
-    float growth = 1;   ///< the last size over the first; most of it comes early
-    float stretch = 0;  ///< seconds of motion that a `Motion` particle's length shows
-    float spin = 0;     ///< up to this many degrees a second, either way
+    float growth = 1;           ///< the last size over the first; most of it comes early
+    float stretch = 0;          ///< seconds of motion that a `Motion` particle's length shows
+    float spin = 0;             ///< up to this many degrees a second, either way
     bool upright = false;       ///< not turned at random
     int variants = 1;           ///< the picture holds this many side by side
     float brightness = 1;       ///< above 1 burns an additive colour out towards white

@@ -28,7 +28,8 @@ void Trail::Collect(DrawList& list) const {
     for (const Point& point : points) {
         const float age = (Time::Now() - point.time) / time;
         if (age >= 1 && ribbon.empty()) return;
-        const Vec3 at = age > 1 ? Lerp(ribbon.back().position, point.position, InverseLerp(lastAge, age, 1)) : point.position;
+        const Vec3 at =
+            age > 1 ? Lerp(ribbon.back().position, point.position, InverseLerp(lastAge, age, 1)) : point.position;
         ribbon.push_back({at, Lerp(startWidth, endWidth, age), Lerp(startColor, endColor, age)});
         if (age >= 1) break;
         lastAge = age;

@@ -127,7 +127,8 @@ void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<
     }
     if (cameras.empty() || (*leading)->clearMode == ClearMode::Depth) painter.Clear(target, kBlack);
 
-    frame.triangleAllowance = LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
+    frame.triangleAllowance =
+        LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
     for (auto camera = leading; camera != cameras.end(); ++camera) {
         if (camera != leading) frame.triangleAllowance -= (*camera)->triangles;
     }
@@ -185,7 +186,7 @@ void FrameDrawer::DrawIntoPicture(Camera& camera) {
 }
 
 void FrameDrawer::DrawProbe(ReflectionProbe& probe) {
-    static const Quat faces[] = {Euler(0, 90, 0),  Euler(0, -90, 0), Euler(-90, 0, 0),
+    static const Quat faces[] = {Euler(0, 90, 0), Euler(0, -90, 0), Euler(-90, 0, 0),
                                  Euler(90, 0, 0), Euler(0, 0, 0),   Euler(0, 180, 0)};
     constexpr int kFacesPerFrame[] = {3, 1, 6};  // by ProbeSlicing
     if (probe.refresh == ProbeRefresh::EveryFrame) probe.Render();
@@ -194,7 +195,8 @@ void FrameDrawer::DrawProbe(ReflectionProbe& probe) {
     for (int left = kFacesPerFrame[static_cast<int>(probe.slicing)]; left > 0 && probe.facesOwed > 0; --left) {
         OffscreenTarget& target = OffscreenTarget::Fit(probeFace, kProbeSize, kProbeSize);
         target.Attach(GL_TEXTURE_CUBE_MAP_POSITIVE_X + probe.nextFace, probe.gpu.Obtain<ProbePicture>(probe).texture);
-        View view(probe.Position(), faces[probe.nextFace], glm::perspectiveLH_NO(kPi / 2, 1.f, 0.2f, probe.range), probe.layers);
+        View view(probe.Position(), faces[probe.nextFace], glm::perspectiveLH_NO(kPi / 2, 1.f, 0.2f, probe.range),
+                  probe.layers);
         view.detail = kProbeDetail;
         const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, false);
         DrawList list(view, lighting, nullptr);
@@ -217,7 +219,8 @@ void FrameDrawer::Blur(const TargetView& target) {
     }
     if (lastFrame.Size() == Vec2(target.width, target.height)) {
         QuadBatch lingering;
-        lingering.Add({0, 0, lastFrame.Size().x, lastFrame.Size().y}, kWhite.WithAlpha(frame.motionBlur), &lastFrame, {0, 1, 1, -1});
+        lingering.Add({0, 0, lastFrame.Size().x, lastFrame.Size().y}, kWhite.WithAlpha(frame.motionBlur), &lastFrame,
+                      {0, 1, 1, -1});
         painter.PaintQuads(target, lingering);
     } else {
         lastFrame = PictureData(target.width, target.height);

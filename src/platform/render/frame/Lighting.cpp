@@ -63,7 +63,8 @@ void Lighting::ChooseLamps(const View& view, const std::vector<Lamp*>& candidate
         lamps.push_back(LightOf(*lamp));
         lamps.back().light *= share;
     }
-    std::ranges::stable_sort(lamps, {}, [&](const LampLight& lamp) { return Distance(lamp.position, eye) - lamp.range; });
+    std::ranges::stable_sort(lamps, {},
+                             [&](const LampLight& lamp) { return Distance(lamp.position, eye) - lamp.range; });
     lamps.resize(std::min(lamps.size(), kLampsPerView));
 }
 
@@ -73,10 +74,13 @@ Lighting::LampSet Lighting::LampsOn(const Bounds& box, bool place) const {
     for (int i = 0; i < std::ssize(lamps); ++i) {
         const LampLight& lamp = lamps[i];
         if (place && lamp.baked) continue;
-        const float falloff = LampFalloff(Distance(glm::clamp(lamp.position, box.min, box.max), lamp.position), lamp.range);
-        if (falloff > 0) reaching[count++] = {-falloff * lamp.light.g / (1 + Distance(lamp.position, eye) / lamp.range), i};
+        const float falloff =
+            LampFalloff(Distance(glm::clamp(lamp.position, box.min, box.max), lamp.position), lamp.range);
+        if (falloff > 0)
+            reaching[count++] = {-falloff * lamp.light.g / (1 + Distance(lamp.position, eye) / lamp.range), i};
     }
-    if (count > kLampsPerDraw) std::nth_element(reaching.begin(), reaching.begin() + kLampsPerDraw, reaching.begin() + count);
+    if (count > kLampsPerDraw)
+        std::nth_element(reaching.begin(), reaching.begin() + kLampsPerDraw, reaching.begin() + count);
     LampSet set = 0;
     for (size_t i = 0; i < std::min<size_t>(count, kLampsPerDraw); ++i) set |= 1u << reaching[i].second;
     return set;

@@ -6,7 +6,18 @@ namespace korvane {
 namespace {
 
 /// As mesh.glsl numbers its inputs.
-enum Location : GLuint { kPosition, kNormal, kUv, kColor, kLight, kTraits, kBones, kRows, kTint = kRows + 3, kCopyLight };
+enum Location : GLuint {
+    kPosition,
+    kNormal,
+    kUv,
+    kColor,
+    kLight,
+    kTraits,
+    kBones,
+    kRows,
+    kTint = kRows + 3,
+    kCopyLight
+};
 
 }  // namespace
 
@@ -32,7 +43,8 @@ void GpuMesh::Bind(GLuint instances, size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     constexpr size_t kStride = sizeof(InstanceData);
     const size_t start = firstInstance * kStride;
-    for (GLuint row = 0; row < 3; ++row) SetAttribute(kRows + row, 4, GL_FLOAT, false, kStride, start + row * sizeof(Vec4));
+    for (GLuint row = 0; row < 3; ++row)
+        SetAttribute(kRows + row, 4, GL_FLOAT, false, kStride, start + row * sizeof(Vec4));
     SetAttribute(kTint, 4, GL_FLOAT, false, kStride, start + offsetof(InstanceData, tint));
     SetAttribute(kCopyLight, 4, GL_UNSIGNED_BYTE, true, kStride, start + offsetof(InstanceData, light));
 }

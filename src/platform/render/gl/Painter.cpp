@@ -190,7 +190,8 @@ void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
     SetUniform(program.material, MaterialUniforms(state));
     if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
     if (state.firstBoneRow >= 0) {
-        SetUniform(program.bones, std::span(pass.queue->boneRows).subspan(state.firstBoneRow, state.mesh->bones.size() * 3));
+        SetUniform(program.bones,
+                   std::span(pass.queue->boneRows).subspan(state.firstBoneRow, state.mesh->bones.size() * 3));
     }
     if (state.picture) BindPicture(*state.picture);
     SetCapability(GL_DEPTH_TEST, !state.material->throughWalls);
@@ -198,7 +199,8 @@ void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
     glCullFace(state.mirrored ? GL_FRONT : GL_BACK);
     state.mesh->gpu.Obtain<GpuMesh>(*state.mesh).Bind(instances, firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, state.part->indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(state.part->firstIndex * sizeof(uint32_t)), batch.copies.size());
+                            reinterpret_cast<const void*>(state.part->firstIndex * sizeof(uint32_t)),
+                            batch.copies.size());
     ++counts.drawCalls;
     counts.triangles += state.part->indexCount / 3 * batch.copies.size();
 }
@@ -244,7 +246,8 @@ void Painter::PaintQuads(const TargetView& target, const QuadBatch& quads) {
     Begin({Oriented(glm::ortho<float>(0, target.width, target.height, 0), target)});
     SetBlending(true);
     SendSprites(quads.Vertices());
-    for (const QuadBatch::Run& run : quads.Runs()) PaintSprites({run.picture, 0, 1, true, run.firstVertex, run.vertexCount});
+    for (const QuadBatch::Run& run : quads.Runs())
+        PaintSprites({run.picture, 0, 1, true, run.firstVertex, run.vertexCount});
 }
 
 void Painter::PaintGoggles(const TargetView& target) {

@@ -45,14 +45,17 @@ ShadowMap::Layer::Layer(glm::ivec2 size) {
 }
 
 bool ShadowMap::Subject::IsSame(const Subject& other) const {
-    const auto same = [](const auto& a, const auto& b) { return a.first.lock() == b.first.lock() && a.second == b.second; };
+    const auto same = [](const auto& a, const auto& b) {
+        return a.first.lock() == b.first.lock() && a.second == b.second;
+    };
     return toSun == other.toSun && largest == other.largest && std::ranges::equal(places, other.places, same);
 }
 
 void ShadowMap::Update(DrawList& list, Vec3 toSun, int largest) {
     std::ranges::sort(list.places, {}, [](const MeshRenderer* place) { return place->Object().Serial(); });
     Subject wanted{{}, toSun, largest};
-    for (const MeshRenderer* place : list.places) wanted.places.emplace_back(place->mesh.Shared(), place->Object().Matrix());
+    for (const MeshRenderer* place : list.places)
+        wanted.places.emplace_back(place->mesh.Shared(), place->Object().Matrix());
 
     if (list.places.empty() || !wanted.IsSame(subject)) {
         subject = std::move(wanted);
@@ -76,7 +79,8 @@ void ShadowMap::Fit(const Bounds& area) {
     const Vec3 centre = seen.Centre();
     const Vec3 extent{glm::clamp(Vec2(seen.Size()), 1.f, kWidestArea), seen.Size().z + 2 * kHeadroom};
     texel = std::max(std::max(extent.x, extent.y) / subject.largest, kFinestTexel);
-    const glm::ivec2 needed = glm::min(glm::ivec2(glm::ceil(Vec2(extent) / texel / float{kSizeStep})) * kSizeStep, subject.largest);
+    const glm::ivec2 needed =
+        glm::min(glm::ivec2(glm::ceil(Vec2(extent) / texel / float{kSizeStep})) * kSizeStep, subject.largest);
     if (needed != size || !live) {
         size = needed;
         kept.emplace(size);
@@ -106,7 +110,8 @@ glm::ivec4 ShadowMap::PatchOf(const Bounds& caster) const {
 void ShadowMap::Restore(glm::ivec4 patch) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live->framebuffer);
-    glBlitFramebuffer(patch.x, patch.y, patch.z, patch.w, patch.x, patch.y, patch.z, patch.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(patch.x, patch.y, patch.z, patch.w, patch.x, patch.y, patch.z, patch.w, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void ShadowMap::Draw(const Layer& layer, MeshQueue& queue, Vec3 eye) const {
