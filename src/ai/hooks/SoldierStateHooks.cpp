@@ -5,18 +5,22 @@
 namespace korvane {
 namespace {
 
-constexpr int kHeldDown = 115;
-constexpr int kHeldUp = 125;
-
+constexpr int kAimingDown = 15, kHoldingDown = 115;
+constexpr int kAimingUp = 25, kHoldingUp = 125;
 constexpr int kMountedAimingLevel = 10, kMountedHoldingLevel = 11;
 constexpr int kMountedAimingDown = 20, kMountedHoldingDown = 21;
 
+/// A move that was cut short by another order leaves that order standing.
+void Hold(Animator& animator, int move, int held) {
+    if (animator.GetInt("state") == move) animator.SetInt("state", held);
+}
+
 class AnimateShootDown : public StateHook {
-    void OnStateExit(Animator& animator) const override { animator.SetInt("state", kHeldDown); }
+    void OnStateExit(Animator& animator) const override { Hold(animator, kAimingDown, kHoldingDown); }
 };
 
 class AnimateShootUp : public StateHook {
-    void OnStateExit(Animator& animator) const override { animator.SetInt("state", kHeldUp); }
+    void OnStateExit(Animator& animator) const override { Hold(animator, kAimingUp, kHoldingUp); }
 };
 
 class SuicideAttackActive : public StateHook {
@@ -28,9 +32,8 @@ class GunnerTransitionComplete : public StateHook {
 
     void OnStateExit(Animator& animator) const override {
         animator.SetBool("inTransition", false);
-        const int state = animator.GetInt("state");
-        if (state == kMountedAimingLevel) animator.SetInt("state", kMountedHoldingLevel);
-        if (state == kMountedAimingDown) animator.SetInt("state", kMountedHoldingDown);
+        Hold(animator, kMountedAimingLevel, kMountedHoldingLevel);
+        Hold(animator, kMountedAimingDown, kMountedHoldingDown);
     }
 };
 
