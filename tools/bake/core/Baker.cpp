@@ -63,7 +63,7 @@ private:
         }
         std::set<std::string> ids;
         for (const PlannedJob& job : planned) ids.insert(job.Id());
-        if (options.recipes.empty()) ledger.KeepOnly(ids);
+        ledger.KeepOnly(ids);
     }
 
     bool IsWanted(const PlannedJob& job) const {

@@ -15,7 +15,7 @@ struct BakeOptions {
     /// Empty for none.
     Path cache;
     int jobs = 1;
-    /// When given, only the recipes of these names run.
+    /// When given, the bake knows only the recipes of these names.
     std::vector<std::string> recipes;
     /// When given, only the jobs whose recipe or file contains one of these run, and the others are left as they are.
     std::vector<std::string> only;
