@@ -1,0 +1,45 @@
+#include "platform/navigation/detail/NavWorld.h"
+
+#include "platform/core/Global.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+
+namespace korvane {
+
+namespace {
+
+Global<NavWorld> theWorld;
+
+}  // namespace
+
+NavWorld::NavWorld() { Engine::At(Phase::Navigation).Connect(*this, &NavWorld::Update); }
+
+NavWorld& NavWorld::Get() { return *theWorld; }
+
+void NavWorld::Open(NavSurface& newSurface) {
+    if (surface) throw Fault("the scene has a navigation mesh already");
+    map = std::make_unique<NavMap>(*newSurface.mesh);
+    surface = newSurface;
+    crowd.Open(*map, surface->ground);
+}
+
+void NavWorld::Close(const NavSurface& oldSurface) {
+    if (surface.Get() != &oldSurface) return;
+    crowd.Close();
+    obstacles.ForgetGround();
+    map.reset();
+    surface = nullptr;
+}
+
+NavMap* NavWorld::Map() {
+    if (map && obstacles.HasNews()) obstacles.Update(*map, surface->ground | surface->obstacles);
+    return map.get();
+}
+
+void NavWorld::Update() {
+    if (!map) return;
+    obstacles.Update(*map, surface->ground | surface->obstacles);
+    if (Time::Delta() > 0) crowd.Update(Time::Delta());
+}
+
+}  // namespace korvane

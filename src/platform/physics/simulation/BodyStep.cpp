@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/simulation/BodyState.h"
+#include "platform/physics/simulation/Mover.h"
+#include "platform/physics/simulation/PhysicsWorld.h"
+#include "platform/physics/simulation/Solid.h"
+#include "platform/physics/simulation/Vehicle.h"
+
+namespace korvane {
+
+namespace {
+
+/// A fast body is stopped where a ball of this share of its inner radius touches a wall. That leaves it a little
+/// way in, so that the next step finds the contact.
+constexpr float kSweptShare = 0.7f;
+/// The speed that a walking body gives to a loose one that is no heavier.
+constexpr float kShovingSpeed = 2.5f;
+
+float Kept(float drag, float seconds) { return 1 / (1 + std::max(drag, 0.f) * seconds); }
+
+/// Answers the impulse that it took.
+float Shove(const Brush& brush, const btVector3& pace, float shoverMass) {
+    if (brush.isGround || !brush.solid->IsSimulated()) return 0;
+    btRigidBody& loose = brush.solid->Body()->Simulated();
+    const btVector3 away = -brush.normal;
+    const float wanted = std::min(pace.dot(away), kShovingSpeed) * std::min(1.f, shoverMass * loose.getInvMass());
+    const float impulse = (wanted - loose.getLinearVelocity().dot(away)) * loose.getMass();
+    if (wanted <= 0 || impulse <= 0) return 0;
+    loose.activate();
+    loose.applyCentralImpulse(away * impulse);
+    return impulse;
+}
+
+}  // namespace
+
+void BodyState::BeginStep() {
+    previous = current;
+    velocityBeforeStep = body.getLinearVelocity();
+    transformBeforeStep = body.getWorldTransform();
+
+    const btVector3 gravity(0, owner.useGravity ? -Physics::kGravity : 0, 0);
+    if (gravity != body.getGravity()) WakeUp();
+    body.setGravity(gravity);
+    if (!IsSimulated()) return;
+
+    FollowParts();
+    if (vehicle) vehicle->BeginStep();
+}
+
+void BodyState::EndStep(float seconds) {
+    if (IsWalking()) return StepWalking(seconds);
+    if (!body.isActive()) return;
+
+    body.setLinearVelocity(body.getLinearVelocity() * Kept(owner.drag, seconds) * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * Kept(owner.angularDrag, seconds) * body.getAngularFactor());
+    StopAtWalls(transformBeforeStep);
+    current.position = FromBullet(body.getWorldTransform() * -centerOfMass);
+    if (!build.freezeRotation) current.rotation = FromBullet(body.getOrientation());
+    if (vehicle) vehicle->EndStep(seconds);
+}
+
+void BodyState::StopAtWalls(const btTransform& before) {
+    const std::vector<Solid*>& candidates = parts.empty() ? solids : parts;
+    const auto innerRadius = [](const Solid* solid) { return solid->Shape().Form().InnerRadius(); };
+    if (candidates.empty() || std::ranges::count(candidates, nullptr) != 0) return;
+    const Solid* widest = std::ranges::max(candidates, {}, innerRadius);
+    const float radius = innerRadius(widest) * kSweptShare;
+    const btVector3 motion = body.getWorldTransform().getOrigin() - before.getOrigin();
+    const float length = motion.length();
+    if (length <= radius) return;
+
+    const Convex ball = Convex::Sphere(before * LocalPose(*widest).getOrigin(), radius);
+    const auto blocks = [&](const Solid& other) { return !other.IsTrigger() && widest->Meets(other); };
+    // A trigger pauses at the wall for one step, long enough to report it.
+    const StartInside startInside = widest->IsTrigger() ? StartInside::Ignore : StartInside::Block;
+    const auto wall = PhysicsWorld::Get().solids.Cast(ball, motion / length, length, LayersMet(), blocks, startInside);
+    if (!wall || (widest->IsTrigger() && wall->distance == 0)) return;
+    body.getWorldTransform().setOrigin(before.getOrigin() + motion * (wall->distance / length));
+}
+
+void BodyState::StepWalking(float seconds) {
+    const btVector3 acceleration = body.getGravity() + body.getTotalForce() * body.getInvMass();
+    body.clearForces();
+    body.setLinearVelocity((body.getLinearVelocity() + acceleration * seconds) * Kept(owner.drag, seconds));
+    Walk(body.getLinearVelocity() * seconds, seconds);
+    PlaceBullet();
+}
+
+void BodyState::Walk(const btVector3& motion, float seconds) {
+    Solid* capsule = WalkingCapsule();
+    if (!capsule) return;
+    const btVector3 start = Pose() * ToBullet(capsule->Shape().Form().center);
+    Mover mover(*capsule, start, {owner.stepHeight, owner.slopeLimit}, grounded);
+    mover.Move(motion);
+    current.position += FromBullet(mover.Center() - start);
+    grounded = mover.IsGrounded();
+
+    btVector3 velocity = body.getLinearVelocity();
+    for (const Brush& brush : mover.Brushes()) {
+        const btVector3 normal = brush.isGround ? btVector3(0, 1, 0) : brush.normal;
+        const float lost = std::max(0.f, -velocity.dot(normal));
+        const float riseBefore = std::max(velocity.y(), 0.f);
+        velocity += normal * lost;
+        velocity.setY(std::min(velocity.y(), riseBefore));  // running into a steep face gives no lift
+        const float impulse = lost * build.mass + Shove(brush, motion / seconds, build.mass);
+        PhysicsWorld::Get().touches.NoteContact(*capsule, *brush.solid, brush.point, brush.normal, impulse);
+    }
+    body.setLinearVelocity(velocity);
+}
+
+}  // namespace korvane
