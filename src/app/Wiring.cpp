@@ -1,0 +1,31 @@
+#include "app/Wiring.h"
+
+#include "online/analytics/AnalyticsManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/PreferenceStore.h"
+#include "shop/achievements/AchievementsManager.h"
+#include "state/StatePorts.h"
+
+namespace korvane {
+namespace {
+
+void WireSaving(Referable& owner) {
+    Scenes::Unloaded().Connect(owner, SavePreferences);
+    Engine::Quitting().Connect(owner, SavePreferences);
+    Engine::Paused().Connect(owner, [](bool paused) {
+        if (paused) SavePreferences();
+    });
+}
+
+[[maybe_unused]] void WireState() {
+    StatePorts& ports = StatePorts::Instance();
+    ports.startAnalytics = [] { AnalyticsManager::GetInstance(); };
+    ports.startLongLivedServices = [] { AchievementsManager::GetInstance(); };
+}
+
+}  // namespace
+
+void WireGame(Referable& owner) { WireSaving(owner); }
+
+}  // namespace korvane

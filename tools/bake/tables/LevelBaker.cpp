@@ -1,0 +1,98 @@
+#include "bake/tables/LevelBaker.h"
+
+#include "bake/tables/TableFile.h"
+#include "state/MissionFacts.h"
+
+namespace korvane::bake {
+namespace {
+
+constexpr int kFewestSectors = 2;
+constexpr int kLargestEndlessWave = 6;
+
+// Most of these count by their presence, so a switch that is off is left out.
+constexpr std::pair<std::string_view, const char*> kSwitches[] = {
+    {"once", "patrolOnce"}, {"grenades", "canThrowGrenade"}, {"practice", "isTutorial"}};
+
+class WaveBaker {
+public:
+    WaveBaker(const PresetTable& presets, const PointReader& readPoint) : presets(presets), readPoint(readPoint) {}
+
+    Json Waves(const Node& waves, int fewestEnemies = 0) const {
+        if (!waves.IsList()) waves.Fail("expected a list of waves");
+        Json baked = Json::array();
+        for (const Node& wave : waves.Items()) {
+            if (wave.Count() < fewestEnemies) wave.Fail("an endless wave needs {} places", fewestEnemies);
+            Json& entries = baked.emplace_back(Json::array());
+            for (const Node& enemy : wave.Items()) entries.push_back(Enemy(enemy));
+        }
+        return baked;
+    }
+
+    Json Sectors(const Node& sectors) const {
+        if (!sectors.IsList() || sectors.Count() < kFewestSectors)
+            sectors.Fail("expected {} sectors or more", kFewestSectors);
+        Json baked = Json::array();
+        for (const Node& sector : sectors.Items()) {
+            sector.AllowOnly({"corner", "waves"});
+            if (sector["waves"].Items().empty()) sector.Fail("a sector needs a wave");
+            baked.push_back({{"cornerPosition", VectorText(readPoint(sector["corner"]))},
+                             {"Terrorists", Waves(sector["waves"], kLargestEndlessWave)}});
+        }
+        return baked;
+    }
+
+private:
+    Json Enemy(const Node& enemy) const {
+        if (enemy.Entries().empty()) enemy.Fail("expected a preset and its place, as `Normal1: [x, y, z]`");
+        const auto& [preset, where] = enemy.Entries().front();
+        Json entry = {{"difficulty", preset}};
+        if (preset == "Custom") {
+            entry["Custom"] = presets.EnemyFigures(preset, enemy["figures"]);
+        } else {
+            presets.RequireEnemy(preset, where);
+            if (enemy["figures"]) enemy["figures"].Fail("only a Custom enemy has figures of its own");
+        }
+        enemy.AllowOnly({preset, "figures", "target", "patrol", "once", "grenades", "practice"});
+        AddPlacements(where, entry);
+        AddOrders(enemy, entry);
+        return entry;
+    }
+
+    void AddPlacements(const Node& where, Json& entry) const {
+        const bool hasAlternatives = where.IsList() && where.Count() > 0 && where[0].IsList();
+        entry.update(Placement(hasAlternatives ? where[0] : where));
+        if (!hasAlternatives) return;
+        for (const Node& alternative : where.Items()) entry["allPositions"].push_back(Placement(alternative));
+    }
+
+    Json Placement(const Node& where) const {
+        if (!where.IsList() || where.Count() < 3 || where.Count() > 4)
+            where.Fail("expected [x, y, z] or [x, y, z, yaw]");
+        Json placement = {{"position", VectorText(readPoint(Node::ListOf({where[0], where[1], where[2]}, where)))}};
+        if (where.Count() == 4) placement["rotation"] = VectorText({0, where[3].As<float>(), 0});
+        return placement;
+    }
+
+    static void AddOrders(const Node& enemy, Json& entry) {
+        if (enemy["target"]) entry["targetTag"] = enemy["target"].As<std::string>();
+        if (enemy["patrol"]) entry.update({{"doPatrol", "1"}, {"wayPointIndex", IntText(enemy["patrol"])}});
+        for (const auto& [key, bakedKey] : kSwitches) {
+            if (enemy[key].Or(false)) entry[bakedKey] = "1";
+        }
+    }
+
+    const PresetTable& presets;
+    const PointReader& readPoint;
+};
+
+}  // namespace
+
+Json BakeLevel(AllMissions mission, const Node& file, const PresetTable& presets, const PointReader& readPoint) {
+    const WaveBaker baker(presets, readPoint);
+    const bool endless = IsEndlessMission(mission);
+    file.AllowOnly({"place", endless ? "sectors" : "waves"});
+    if (endless) return {{"Sectors", baker.Sectors(file["sectors"])}};
+    return {{"Terrorists", baker.Waves(file["waves"])}};
+}
+
+}  // namespace korvane::bake
