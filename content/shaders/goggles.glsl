@@ -1,5 +1,5 @@
 // Multiplies the picture into what night-vision goggles show: green, grainy, and dark towards the rim.
-#include "view.glsl"
+#include "_view.glsl"
 
 VARYING vec2 vAt;
 

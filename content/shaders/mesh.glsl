@@ -1,5 +1,5 @@
 // Every mesh. Switches: FIGURE, PICTURE, CUTOUT, UNLIT, WATER, LAMPS, SHADOWS, PROBE, FINE, SOFT, DEPTH_ONLY.
-#include "view.glsl"
+#include "_view.glsl"
 
 uniform vec4 uMaterial[4];
 #define MATERIAL_COLOR uMaterial[0]

@@ -1,5 +1,5 @@
 // One triangle over the whole view, behind everything. Switches: NIGHT, FINE.
-#include "view.glsl"
+#include "_view.glsl"
 
 VARYING vec3 vDirection;
 

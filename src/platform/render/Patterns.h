@@ -13,7 +13,6 @@ constexpr int kSurfaceKinds = static_cast<int>(SurfaceKind::Skin) + 1;
 constexpr int kStainLayer = kSurfaceKinds;
 constexpr int kWaveLayer = kSurfaceKinds + 1;
 constexpr int kCloudLayer = kSurfaceKinds + 2;
-constexpr int kPatternLayers = kSurfaceKinds + 3;
 
 /// Four floats, as the shader reads them.
 struct SurfaceLook {

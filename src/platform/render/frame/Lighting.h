@@ -34,7 +34,7 @@ public:
     const Atmosphere& Air() const { return atmosphere; }
     const SkyLook& Sky() const { return sky; }
     const std::vector<LampLight>& Lamps() const { return lamps; }
-    /// `uView` of view.glsl.
+    /// `uView` of _view.glsl.
     const std::array<Vec4, 9>& Uniforms() const { return uniforms; }
 
     /// The few lamps that matter most to what lies in `box`; a place has no need of the baked ones.
