@@ -48,11 +48,13 @@ void SetDrawing(bool on) { drawing->on = on; }
 
 bool IsDrawing() { return drawing->on; }
 
-PictureData Capture(bool translucent) {
-    PictureData picture = drawer->Capture(drawing->quality, translucent);
+PictureData Capture() {
+    PictureData picture = drawer->Capture(drawing->quality, nullptr);
     drawing->Count(Painter::Get().counts);
     return picture;
 }
+
+PictureData Photograph(Camera& camera) { return drawer->Capture(drawing->quality, &camera); }
 
 DrawFigures TakeFigures() { return std::exchange(drawing->figures, {}); }
 

@@ -5,6 +5,7 @@
 
 namespace korvane {
 
+class Camera;
 class DrawList;
 class QuadBatch;
 
@@ -29,9 +30,10 @@ void SetDrawing(bool on);
 /// True with a window, or after SetDrawing(true).
 bool IsDrawing();
 
-/// Draws the scene as it stands, with smoothed edges, at the screen's size. With `translucent`, what
-/// nothing covers stays clear.
-PictureData Capture(bool translucent = false);
+/// Draws the scene as it stands, with smoothed edges, at the screen's size.
+PictureData Capture();
+/// Likewise, but what one camera sees and no interface. Where nothing covers its background, that keeps its alpha.
+PictureData Photograph(Camera& camera);
 
 DrawFigures TakeFigures();
 

@@ -77,33 +77,38 @@ FrameDrawer::FrameDrawer() : painter(Painter::Get()) {}
 DrawCounts FrameDrawer::DrawScreen(Quality quality) {
     const TargetView window{0, Screen::Width(), Screen::Height()};
     const bool smooth = quality == Quality::High && !GlContext::IsSoftware();
+    BeginFrame(quality, smooth);
     if (Window::Current() && !smooth) {
-        Draw(window, quality, false);
+        Draw(window);
         return painter.counts;
     }
     const auto& target = OffscreenTarget::Fit(screen, window.width, window.height, smooth ? kSamples : 0, !smooth);
-    Draw(target.View(), quality, smooth);
+    Draw(target.View());
     Window::Current() ? target.View().CopyTo(window) : glFinish();
     return painter.counts;
 }
 
-PictureData FrameDrawer::Capture(Quality quality, bool translucent) {
+PictureData FrameDrawer::Capture(Quality quality, Camera* only) {
     const bool smooth = quality == Quality::High;
     const OffscreenTarget drawn(Screen::Width(), Screen::Height(), smooth ? kSamples : 0);
     const OffscreenTarget resolved(Screen::Width(), Screen::Height(), 0);
-    Draw(drawn.View(), quality, smooth);
+    BeginFrame(quality, smooth);
+    only ? DrawCamera(*only, drawn.View(), true) : Draw(drawn.View());
     drawn.View().CopyTo(resolved.View());
-    return translucent ? resolved.View().ReadTranslucent() : resolved.View().ReadOpaque();
+    return only ? resolved.View().ReadTranslucent() : resolved.View().ReadOpaque();
 }
 
-void FrameDrawer::Draw(const TargetView& target, Quality quality, bool smooth) {
+void FrameDrawer::BeginFrame(Quality quality, bool smooth) {
     static const Atmosphere fairDay;
-    const RenderWorld& world = RenderWorld::Get();
     frame = {quality, smooth, Atmosphere::Current() ? Atmosphere::Current() : &fairDay};
+    painter.counts = {};
+}
+
+void FrameDrawer::Draw(const TargetView& target) {
+    const RenderWorld& world = RenderWorld::Get();
     std::vector<Camera*> cameras = world.cameras;
     std::ranges::sort(cameras, {}, [](const Camera* c) { return std::pair(c->depth, c->Object().Serial()); });
 
-    painter.counts = {};
     overlay.Clear();
     Graphics::OnOverlay().Raise(overlay);
     for (ReflectionProbe* probe : world.probes) DrawProbe(*probe);

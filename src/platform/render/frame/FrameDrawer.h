@@ -15,8 +15,8 @@ public:
 
     /// Into the window, or off screen when there is none, in which case it waits for the picture.
     DrawCounts DrawScreen(Quality quality);
-    /// With `translucent`, what nothing covers stays clear.
-    PictureData Capture(Quality quality, bool translucent);
+    /// The whole frame, or what `only` sees, with its alpha.
+    PictureData Capture(Quality quality, Camera* only);
 
 private:
     /// What holds for every pass of the frame being drawn.
@@ -26,10 +26,11 @@ private:
         const Atmosphere* air = nullptr;
         bool nightVision = false;
         float motionBlur = 0;
-        int triangleAllowance = 0;
+        int triangleAllowance = std::numeric_limits<int>::max();
     };
 
-    void Draw(const TargetView& target, Quality quality, bool smooth);
+    void BeginFrame(Quality quality, bool smooth);
+    void Draw(const TargetView& target);
     void DrawScreenCameras(const TargetView& target, const std::vector<Camera*>& cameras);
     /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget.
     void DrawCamera(Camera& camera, const TargetView& target, bool leading);
