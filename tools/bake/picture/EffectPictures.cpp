@@ -10,13 +10,19 @@ using namespace noise;
 
 Color Grey(float shade, float alpha) { return {shade, shade, shade, alpha}; }
 
-float Blotches(Vec2 at, int cells, int octaves, int seed) { return Clouds(at * 0.5f + 0.5f, {cells, cells}, octaves, seed); }
+float Blotches(Vec2 at, int cells, int octaves, int seed) {
+    return Clouds(at * 0.5f + 0.5f, {cells, cells}, octaves, seed);
+}
 
 /// Varies with the direction from the centre alone.
-float Spokes(Vec2 at, int count, int seed) { return Waves({std::atan2(at.y, at.x) / (2 * kPi), 0.37f}, {count, 1}, seed); }
+float Spokes(Vec2 at, int count, int seed) {
+    return Waves({std::atan2(at.y, at.x) / (2 * kPi), 0.37f}, {count, 1}, seed);
+}
 
 /// White where hottest, through yellow and orange to red.
-Color Ember(float heat) { return {1, Clamp01(0.25f + heat * 0.85f), Clamp01(heat * heat * 0.95f), Ramp(0, 0.5f, heat)}; }
+Color Ember(float heat) {
+    return {1, Clamp01(0.25f + heat * 0.85f), Clamp01(heat * heat * 0.95f), Ramp(0, 0.5f, heat)};
+}
 
 // Each painter sees `at` from -1 to 1, with y down.
 
@@ -25,7 +31,8 @@ Color Glow(Vec2 at, int) { return Grey(1, Ramp(1, 0.3f, Length(at)) / (1 + 14 * 
 Color Smoke(Vec2 at, int seed) {
     const float billows = Blotches(at, 3, 5, seed);
     const float lit = billows - Blotches(at - 0.12f, 3, 3, seed);
-    return Grey(0.86f + 0.2f * lit + 0.1f * billows, Ramp(0.85f, 0.1f, Length(at) - 0.3f * billows) * Ramp(1, 0.75f, Length(at)) * (0.88f + 0.2f * billows));
+    return Grey(0.86f + 0.2f * lit + 0.1f * billows,
+                Ramp(0.85f, 0.1f, Length(at) - 0.3f * billows) * Ramp(1, 0.75f, Length(at)) * (0.88f + 0.2f * billows));
 }
 
 Color Fireball(Vec2 at, int seed) {
@@ -86,7 +93,8 @@ Color Spray(Vec2 at, int seed) {
     const Cell drop = Cells(at * 0.5f + 0.5f, {13, 13}, seed);
     const float density = 1 - Length(at) * (1.25f + 0.5f * Spokes(at, 11, seed)) + 0.2f * Blotches(at, 5, 3, seed);
     const float drops = Ramp(0.08f, -0.08f, Length(drop.offset) - (0.25f + density) * drop.chance * 0.8f);
-    return Grey(0.85f + 0.15f * drop.chance, std::max(drops, Ramp(0.2f, 0.9f, density) * 0.85f) * Ramp(1, 0.85f, Length(at)));
+    return Grey(0.85f + 0.15f * drop.chance,
+                std::max(drops, Ramp(0.2f, 0.9f, density) * 0.85f) * Ramp(1, 0.85f, Length(at)));
 }
 
 /// A dark hole in a rim of `rim`'s colour that reaches as far as `reach`.
@@ -101,18 +109,23 @@ Color Hole(Vec2 at, float hole, float reach, Color rim, int seed) {
 Color DirtMark(Vec2 at, int seed) { return Hole(at, 0.24f, 0.46f, {0.17f, 0.13f, 0.09f, 0.8f}, seed); }
 Color StoneMark(Vec2 at, int seed) { return Hole(at, 0.17f, 0.48f, {0.66f, 0.64f, 0.6f, 0.9f}, seed); }
 Color MetalMark(Vec2 at, int seed) { return Hole(at, 0.2f, 0.38f, {0.8f, 0.82f, 0.85f, 1}, seed); }
-Color WoodMark(Vec2 at, int seed) { return Hole(at * Vec2(1.35f, 1), 0.2f, 0.42f + 0.25f * Waves(at * 0.5f, {22, 1}, seed), {0.82f, 0.66f, 0.43f, 1}, seed); }
+Color WoodMark(Vec2 at, int seed) {
+    return Hole(at * Vec2(1.35f, 1), 0.2f, 0.42f + 0.25f * Waves(at * 0.5f, {22, 1}, seed), {0.82f, 0.66f, 0.43f, 1},
+                seed);
+}
 
 Color GlassMark(Vec2 at, int seed) {
     const float radius = Length(at);
     const float rays = Ramp(0.07f, 0, std::abs(Spokes(at, 9, seed)) * radius * 1.6f);
-    const float rings = Ramp(0.25f, 0, std::abs(std::sin(radius * 17 + 3 * Spokes(at, 9, seed + 1)))) * Ramp(0.65f, 0.3f, radius);
+    const float rings =
+        Ramp(0.25f, 0, std::abs(std::sin(radius * 17 + 3 * Spokes(at, 9, seed + 1)))) * Ramp(0.65f, 0.3f, radius);
     const float frost = std::max({rays * Ramp(1, 0.4f, radius), rings * 0.7f, Ramp(0.28f, 0.12f, radius)});
     return Lerp(Color{0.9f, 0.96f, 1, frost * 0.85f}, Grey(0.05f, 0.8f), Ramp(0.11f, 0.07f, radius));
 }
 
 Color Slash(Vec2 at, int seed) {
-    const float depth = 0.09f * (1 - at.y * at.y) - std::abs(at.x + 0.12f * at.y * at.y + 0.015f * Blotches(at, 9, 2, seed));
+    const float depth =
+        0.09f * (1 - at.y * at.y) - std::abs(at.x + 0.12f * at.y * at.y + 0.015f * Blotches(at, 9, 2, seed));
     return Grey(0.7f * Ramp(0.05f, 0, depth), 0.9f * Ramp(-0.02f, 0.02f, depth) * Ramp(1, 0.9f, std::abs(at.y)));
 }
 
@@ -129,12 +142,24 @@ struct Sheet {
 };
 
 constexpr Sheet kSheets[] = {
-    {"glow", Glow, 64},           {"smoke", Smoke, 128, 4},      {"fireball", Fireball, 128, 4},
-    {"flame", Flame, 128, 4},     {"flash", FlashStar, 256},     {"plume", FlashPlume, 128},
-    {"spark", Spark, 32},         {"beam", Beam, 32},            {"ring", Ring, 128},
-    {"chip", Chip, 32, 4},        {"spray", Spray, 128, 4},      {"mark-dirt", DirtMark, 64},
-    {"mark-stone", StoneMark, 64}, {"mark-metal", MetalMark, 64}, {"mark-wood", WoodMark, 64},
-    {"mark-glass", GlassMark, 128}, {"mark-slash", Slash, 64},    {"mark-scorch", Scorch, 128},
+    {"glow", Glow, 64},
+    {"smoke", Smoke, 128, 4},
+    {"fireball", Fireball, 128, 4},
+    {"flame", Flame, 128, 4},
+    {"flash", FlashStar, 256},
+    {"plume", FlashPlume, 128},
+    {"spark", Spark, 32},
+    {"beam", Beam, 32},
+    {"ring", Ring, 128},
+    {"chip", Chip, 32, 4},
+    {"spray", Spray, 128, 4},
+    {"mark-dirt", DirtMark, 64},
+    {"mark-stone", StoneMark, 64},
+    {"mark-metal", MetalMark, 64},
+    {"mark-wood", WoodMark, 64},
+    {"mark-glass", GlassMark, 128},
+    {"mark-slash", Slash, 64},
+    {"mark-scorch", Scorch, 128},
 };
 
 void BakeEffectPictures(Job& job) {
@@ -152,7 +177,8 @@ void BakeEffectPictures(Job& job) {
 }
 
 KORVANE_RECIPE({.name = "effect pictures",
-                .code = {"tools/bake/picture/EffectPictures.cpp", "tools/bake/picture/Noise.cpp", "src/platform/render/Picture.cpp"},
+                .code = {"tools/bake/picture/EffectPictures.cpp", "tools/bake/picture/Noise.cpp",
+                         "src/platform/render/Picture.cpp"},
                 .run = BakeEffectPictures});
 
 }  // namespace

@@ -41,7 +41,8 @@ public:
             const float cover = Clamp01((half - std::abs(aside)) * kSize + 0.5f);
             const float vein = Ramp(0.7f, 1, std::sin((t - std::abs(aside) / leaf.length) * leaf.veins * 2 * kPi));
             const float rib = Ramp(0.05f * leaf.width, 0, std::abs(aside));
-            const float shade = leaf.shade * (0.8f + 0.2f * t + (aside > 0 ? 0.04f : -0.06f) + 0.16f * rib + 0.08f * vein);
+            const float shade =
+                leaf.shade * (0.8f + 0.2f * t + (aside > 0 ? 0.04f : -0.06f) + 0.16f * rib + 0.08f * vein);
             const Color under = Unpack(pixels[i]);
             const Color green{shade * (0.98f + yellowing), shade, shade * (0.92f - yellowing)};
             pixels[i] = Pack(Lerp(under, green, under.a > 0 ? cover : 1).WithAlpha(std::max(under.a, cover)));
@@ -63,8 +64,13 @@ void Frond(Herbarium& sheet, int pairs, float heading, float width, float lobes)
         for (const float side : {-1.f, 1.f}) {
             const float y = 0.95f - 0.86f * t;
             const float length = std::min(reach / std::sin(Radians(turn)), (y - 0.01f) / std::cos(Radians(turn)));
-            sheet.Press({{0.5f, y}, side * (turn + sheet.Chance(-3, 3)), length * sheet.Chance(0.88f, 1), width * (1 - 0.35f * t),
-                         sheet.Chance(0.86f, 1) + 0.08f * t, -side * 0.05f, lobes});
+            sheet.Press({{0.5f, y},
+                         side * (turn + sheet.Chance(-3, 3)),
+                         length * sheet.Chance(0.88f, 1),
+                         width * (1 - 0.35f * t),
+                         sheet.Chance(0.86f, 1) + 0.08f * t,
+                         -side * 0.05f,
+                         lobes});
         }
     }
     sheet.Press({{0.5f, 1.1f}, 0, 1.09f, 0.03f, 1.05f});
@@ -83,8 +89,12 @@ void Grass(Herbarium& sheet) {
     constexpr int kBlades = 46;
     for (int i = 0; i < kBlades; ++i) {
         const float aside = sheet.Chance(-1, 1);
-        sheet.Press({{0.5f + 0.3f * aside, 1.12f}, aside * 7 + sheet.Chance(-6, 6), sheet.Chance(0.55f, 1.1f) * (1 - 0.25f * aside * aside),
-                     0.034f, 0.8f + 0.28f * i / kBlades, aside * sheet.Chance(0, 0.1f)});
+        sheet.Press({{0.5f + 0.3f * aside, 1.12f},
+                     aside * 7 + sheet.Chance(-6, 6),
+                     sheet.Chance(0.55f, 1.1f) * (1 - 0.25f * aside * aside),
+                     0.034f,
+                     0.8f + 0.28f * i / kBlades,
+                     aside * sheet.Chance(0, 0.1f)});
     }
 }
 
@@ -96,7 +106,8 @@ void Leaves(Herbarium& sheet) {
         const Vec2 stem = 0.5f + out * Vec2(std::sin(Radians(heading)), -std::cos(Radians(heading)));
         const float shade = sheet.Chance(0.72f, 1.02f) + 0.3f * (0.5f - stem.y);
         for (const float fan : {-85.f, 85.f, -42.f, 42.f, 0.f}) {
-            sheet.Press({stem, heading + fan + sheet.Chance(-14, 14), sheet.Chance(0.09f, 0.13f), 0.052f, shade + sheet.Chance(0, 0.1f)});
+            sheet.Press({stem, heading + fan + sheet.Chance(-14, 14), sheet.Chance(0.09f, 0.13f), 0.052f,
+                         shade + sheet.Chance(0, 0.1f)});
         }
     }
 }
@@ -106,7 +117,11 @@ void Vine(Herbarium& sheet) {
         const float length = sheet.Chance(0.65f, 0.92f);
         sheet.Press({{x, -0.2f}, 180, length + 0.2f, 0.018f, 0.6f});
         for (float y = 0, side = 1; y < length; y += 0.04f, side = -side) {
-            sheet.Press({{x, y}, side * sheet.Chance(100, 160), sheet.Chance(0.09f, 0.14f), 0.075f, sheet.Chance(0.78f, 1.05f)});
+            sheet.Press({{x, y},
+                         side * sheet.Chance(100, 160),
+                         sheet.Chance(0.09f, 0.14f),
+                         0.075f,
+                         sheet.Chance(0.78f, 1.05f)});
         }
     }
 }
@@ -122,7 +137,8 @@ void BakeFoliagePictures(Job& job) {
 }
 
 KORVANE_RECIPE({.name = "foliage pictures",
-                .code = {"tools/bake/picture/FoliagePictures.cpp", "tools/bake/picture/Noise.cpp", "src/platform/render/Picture.cpp"},
+                .code = {"tools/bake/picture/FoliagePictures.cpp", "tools/bake/picture/Noise.cpp",
+                         "src/platform/render/Picture.cpp"},
                 .run = BakeFoliagePictures});
 
 }  // namespace

@@ -30,16 +30,24 @@ std::string WithIncludes(Job& job, const std::string& path, int depth) {
     std::string whole;
     for (const std::string& line : Split(job.ReadContent(path), '\n')) {
         const bool includes = line.starts_with(kInclude);
-        whole += includes ? WithIncludes(job, fmt::format("shaders/{}", Trim(line.substr(kInclude.size()), "\" ")), depth + 1) : line + "\n";
+        whole += includes ? WithIncludes(job, fmt::format("shaders/{}", Trim(line.substr(kInclude.size()), "\" ")),
+                                         depth + 1)
+                          : line + "\n";
     }
     return whole;
 }
 
 void BakeShader(Job& job) { job.Write(job.Source(), WithIncludes(job, job.Source(), 0)); }
 
-KORVANE_RECIPE({.name = "material", .folder = "materials",
-                .code = {"tools/bake/picture/Materials.cpp", "src/platform/render/Material.cpp"}, .run = BakeMaterials});
-KORVANE_RECIPE({.name = "shader", .folder = "shaders", .ending = ".glsl", .code = {"tools/bake/picture/Materials.cpp"}, .run = BakeShader});
+KORVANE_RECIPE({.name = "material",
+                .folder = "materials",
+                .code = {"tools/bake/picture/Materials.cpp", "src/platform/render/Material.cpp"},
+                .run = BakeMaterials});
+KORVANE_RECIPE({.name = "shader",
+                .folder = "shaders",
+                .ending = ".glsl",
+                .code = {"tools/bake/picture/Materials.cpp"},
+                .run = BakeShader});
 
 }  // namespace
 }  // namespace korvane::bake

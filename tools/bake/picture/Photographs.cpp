@@ -35,7 +35,8 @@ void FrameSubject(Camera& camera, const SceneObject& subject, float margin) {
     for (const auto& renderer : subject.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->IsLive()) continue;
         const Mat4 toView = glm::mat4_cast(Inverse(camera.Rotation())) * renderer->Object().Matrix();
-        for (const MeshVertex& vertex : renderer->mesh->vertices) seen.Add(points.emplace_back(toView * Vec4(vertex.position, 1)));
+        for (const MeshVertex& vertex : renderer->mesh->vertices)
+            seen.Add(points.emplace_back(toView * Vec4(vertex.position, 1)));
     }
     if (points.empty()) throw Fault("there is no model to frame; give the camera an \"at\"");
 
@@ -91,11 +92,15 @@ void BakePhotographs(Job& job) {
     const Node document = job.Load(job.Source());
     if (!document["pictures"]) return TakePicture(job, job.Name(), document);
     const Node shared = document.Without({"pictures"});
-    for (const auto& [name, shot] : document["pictures"].Entries()) TakePicture(job, job.Name() + "/" + name, shared.MergedWith(shot));
+    for (const auto& [name, shot] : document["pictures"].Entries())
+        TakePicture(job, job.Name() + "/" + name, shared.MergedWith(shot));
 }
 
-KORVANE_RECIPE({.name = "photograph", .stage = Stage::Pictures, .folder = "pictures",
-                .code = {"tools/bake/picture/Photographs.cpp", "src/platform/render"}, .run = BakePhotographs});
+KORVANE_RECIPE({.name = "photograph",
+                .stage = Stage::Pictures,
+                .folder = "pictures",
+                .code = {"tools/bake/picture/Photographs.cpp", "src/platform/render"},
+                .run = BakePhotographs});
 
 }  // namespace
 }  // namespace korvane::bake

@@ -16,7 +16,9 @@ struct Grain {
 
 Grain Grey(float shade, float height = 0) { return {Vec3(shade), height}; }
 
-float Speckle(Vec2 at, int seed) { return Scatter(FloorToInt(at.x * kPatternSize), FloorToInt(at.y * kPatternSize), seed) - 0.5f; }
+float Speckle(Vec2 at, int seed) {
+    return Scatter(FloorToInt(at.x * kPatternSize), FloorToInt(at.y * kPatternSize), seed) - 0.5f;
+}
 
 /// 1 on thin, wandering lines.
 float Cracks(Vec2 at, int cells, float width, int seed) {
@@ -42,7 +44,8 @@ Block Blocks(Vec2 at, glm::ivec2 count, float bond, float jointTexels) {
     const int row = FloorToInt(at.y * count.y);
     const Vec2 place{at.x * count.x + bond * row, at.y * count.y};
     const Vec2 inside = (0.5f - glm::abs(glm::fract(place) - 0.5f)) * float{kPatternSize} / Vec2(count);
-    return {Ramp(jointTexels + 1, jointTexels - 0.5f, std::min(inside.x, inside.y)), Scatter(FloorToInt(place.x) % count.x, row, 7)};
+    return {Ramp(jointTexels + 1, jointTexels - 0.5f, std::min(inside.x, inside.y)),
+            Scatter(FloorToInt(place.x) % count.x, row, 7)};
 }
 
 Grain Plain(Vec2) { return {}; }
@@ -59,15 +62,18 @@ float Grass(Vec2 at) {
     for (int layer = 0; layer < 5; ++layer) {
         const Cell cell = Cells(at, {26, 26}, 20 + layer * 3);
         const Vec2 along{std::cos(cell.chance * 20), std::sin(cell.chance * 20)};
-        const Vec2 local{glm::dot(cell.offset, along) / 0.62f, (cell.offset.x * along.y - cell.offset.y * along.x) / 0.15f};
+        const Vec2 local{glm::dot(cell.offset, along) / 0.62f,
+                         (cell.offset.x * along.y - cell.offset.y * along.x) / 0.15f};
         blades = Lerp(blades, 0.35f + 0.13f * layer + 0.2f * local.x, Ramp(1.1f, 0.7f, Length(local)));
     }
     return 0.425f + 0.2f * blades + 0.05f * Clouds(at, {6, 6}, 3, 4) + 0.03f * Speckle(at, 2);
 }
 
 Grain Sand(Vec2 at) {
-    const float ripples = std::sin((at.y * 13 + Clouds(at, {3, 3}, 3, 5) * 1.3f) * 2 * kPi) * Ramp(-0.5f, 0.6f, Waves(at, {3, 3}, 8));
-    return Grey(1 + 0.04f * Clouds(at, {6, 6}, 4, 6) + 0.08f * Speckle(at, 3), ripples * 0.16f + 0.3f * Stones(at, 38, 0.06f, 4));
+    const float ripples =
+        std::sin((at.y * 13 + Clouds(at, {3, 3}, 3, 5) * 1.3f) * 2 * kPi) * Ramp(-0.5f, 0.6f, Waves(at, {3, 3}, 8));
+    return Grey(1 + 0.04f * Clouds(at, {6, 6}, 4, 6) + 0.08f * Speckle(at, 3),
+                ripples * 0.16f + 0.3f * Stones(at, 38, 0.06f, 4));
 }
 
 Grain Rock(Vec2 at) {
@@ -75,7 +81,8 @@ Grain Rock(Vec2 at) {
     const Cell slab = Cells(bent, {4, 8}, 9);
     const float gap = Ramp(0.035f, 0, slab.edge) * Ramp(-0.4f, 0.4f, Waves(at, {4, 4}, 3));
     const float rough = Clouds(at, {6, 12}, 5, 10);
-    const Vec3 mineral = Vec3(1) + (slab.chance - 0.5f) * Vec3(0.17f, 0.14f, 0.1f) + 0.07f * rough + 0.06f * Speckle(at, 4);
+    const Vec3 mineral =
+        Vec3(1) + (slab.chance - 0.5f) * Vec3(0.17f, 0.14f, 0.1f) + 0.07f * rough + 0.06f * Speckle(at, 4);
     return {mineral * (1 - 0.26f * gap), rough * 0.75f - gap * 0.35f};
 }
 
@@ -101,7 +108,8 @@ Grain Thatch(Vec2 at) {
 
 float WoodGrain(Vec2 at, float shift) {
     const Vec2 board{at.x + shift, at.y + shift};
-    return 0.045f * std::sin((at.y * 30 + 2.2f * Waves(board, {2, 6}, 18)) * 2 * kPi) + 0.09f * Clouds(board, {3, 48}, 2, 19);
+    return 0.045f * std::sin((at.y * 30 + 2.2f * Waves(board, {2, 6}, 18)) * 2 * kPi) +
+           0.09f * Clouds(board, {3, 48}, 2, 19);
 }
 
 Grain Wood(Vec2 at) { return {Vec3(1) + WoodGrain(at, 0) * Vec3(0.9f, 1.05f, 1.2f)}; }
@@ -124,8 +132,10 @@ Grain Concrete(Vec2 at) {
 Grain Plaster(Vec2 at) {
     const float fallen = Ramp(0.52f, 0.57f, Clouds(at, {3, 4}, 5, 24));
     const Block brick = Blocks(at, {10, 24}, 0.5f, 0.5f);
-    const float skin = 1 + 0.04f * Clouds(at, {5, 5}, 5, 25) + 0.03f * Speckle(at, 6) - 0.13f * Cracks(at, 4, 0.012f, 26);
-    return {Lerp(Vec3(skin), Vec3(0.9f, 0.84f, 0.78f) * (1 - 0.16f * brick.joint), fallen), 0.22f * Clouds(at, {12, 12}, 3, 27) - 0.3f * fallen};
+    const float skin =
+        1 + 0.04f * Clouds(at, {5, 5}, 5, 25) + 0.03f * Speckle(at, 6) - 0.13f * Cracks(at, 4, 0.012f, 26);
+    return {Lerp(Vec3(skin), Vec3(0.9f, 0.84f, 0.78f) * (1 - 0.16f * brick.joint), fallen),
+            0.22f * Clouds(at, {12, 12}, 3, 27) - 0.3f * fallen};
 }
 
 Grain Brick(Vec2 at) {
@@ -141,7 +151,8 @@ Grain Asphalt(Vec2 at) {
 
 Grain Tile(Vec2 at) {
     const Block tile = Blocks(at, {4, 4}, 0, 0.4f);
-    return Grey(1 + 0.06f * tile.chance + 0.02f * Clouds(at, {10, 10}, 4, 31) - 0.22f * tile.joint, -0.08f * tile.joint);
+    return Grey(1 + 0.06f * tile.chance + 0.02f * Clouds(at, {10, 10}, 4, 31) - 0.22f * tile.joint,
+                -0.08f * tile.joint);
 }
 
 Grain Painted(Vec2 at) {
@@ -172,7 +183,8 @@ Grain Glass(Vec2 at) { return Grey(1 + 0.03f * Clouds(at, {3, 3}, 4, 42)); }
 
 Grain Cloth(Vec2 at) {
     const float weave = std::sin(at.x * 48 * 2 * kPi) * std::sin(at.y * 48 * 2 * kPi);
-    return Grey(1 + 0.05f * weave + 0.04f * Clouds(at, {3, 3}, 4, 43) + 0.04f * Speckle(at, 10), 1.1f * Clouds(at, {2, 5}, 2, 44));
+    return Grey(1 + 0.05f * weave + 0.04f * Clouds(at, {3, 3}, 4, 43) + 0.04f * Speckle(at, 10),
+                1.1f * Clouds(at, {2, 5}, 2, 44));
 }
 
 Grain Camouflage(Vec2 at) {
@@ -187,8 +199,8 @@ Grain Skin(Vec2 at) { return {Vec3(1) + Clouds(at, {4, 4}, 4, 49) * Vec3(0.015f,
 using Painter = Grain (*)(Vec2);
 
 constexpr Painter kPainters[kSurfaceKinds] = {
-    Plain, Earth,   Sand, Rock,    Bark,  Foliage,    Thatch,   Wood,     Planks,   Concrete, Plaster, Brick,
-    Asphalt, Tile, Painted, Rusty, Corrugated, Gunmetal, Stippled, Stippled, Glass, Cloth, Camouflage, Skin};
+    Plain,   Earth, Sand,    Rock,  Bark,       Foliage,  Thatch,   Wood,     Planks, Concrete, Plaster,    Brick,
+    Asphalt, Tile,  Painted, Rusty, Corrugated, Gunmetal, Stippled, Stippled, Glass,  Cloth,    Camouflage, Skin};
 
 constexpr int kTexels = kPatternSize * kPatternSize;
 constexpr float kTexel = 1.f / kPatternSize;
@@ -201,7 +213,8 @@ void AppendSurface(std::vector<PackedColor>& strip, Painter paint) {
     for (int i = 0; i < kTexels; ++i) grains[i] = paint(PlaceOf(i));
     Vec3 mean{};
     for (int i = 0; i < kTexels; ++i) {
-        const float slope = grains[(i + kPatternSize) % kTexels].height - grains[(i + kTexels - kPatternSize) % kTexels].height;
+        const float slope =
+            grains[(i + kPatternSize) % kTexels].height - grains[(i + kTexels - kPatternSize) % kTexels].height;
         grains[i].shade *= 1 + Clamp(slope * 0.5f, -0.3f, 0.25f);
         mean += grains[i].shade / float{kTexels};
     }
@@ -218,13 +231,16 @@ Color Stain(Vec2 at) {
     return {light + warmth, light, light - warmth, 0.5f + 0.55f * Clouds(at, {24, 24}, 4, 52)};
 }
 
-Color WaveSlopes(Vec2 at) { return {0.5f + 0.4f * Clouds(at, {7, 10}, 3, 53), 0.5f + 0.4f * Clouds(at, {10, 7}, 3, 54)}; }
+Color WaveSlopes(Vec2 at) {
+    return {0.5f + 0.4f * Clouds(at, {7, 10}, 3, 53), 0.5f + 0.4f * Clouds(at, {10, 7}, 3, 54)};
+}
 
 /// Density, and how it falls off along each axis.
 Color CloudBank(Vec2 at) {
     const auto density = [](Vec2 point, int octaves) { return 0.5f + 0.42f * Clouds(point, {4, 4}, octaves, 55); };
     const float here = density(at, 3);
-    return {density(at, 6), 0.5f + here - density(at + Vec2(0.03f, 0), 3), 0.5f + here - density(at + Vec2(0, 0.03f), 3)};
+    return {density(at, 6), 0.5f + here - density(at + Vec2(0.03f, 0), 3),
+            0.5f + here - density(at + Vec2(0, 0.03f), 3)};
 }
 
 void BakePatterns(Job& job) {
@@ -237,7 +253,8 @@ void BakePatterns(Job& job) {
 }
 
 KORVANE_RECIPE({.name = "surface patterns",
-                .code = {"tools/bake/picture/SurfacePatterns.cpp", "tools/bake/picture/Noise.cpp", "src/platform/render/Patterns.h"},
+                .code = {"tools/bake/picture/SurfacePatterns.cpp", "tools/bake/picture/Noise.cpp",
+                         "src/platform/render/Patterns.h"},
                 .run = BakePatterns});
 
 }  // namespace

@@ -37,7 +37,9 @@ void ApplyClasses(pugi::xml_node element, const StringMap<std::string>& classes)
 /// Turns `use` into a group around a copy of what it names.
 void InlineUse(pugi::xml_node use) {
     const std::string_view link = use.attribute("href").as_string(use.attribute("xlink:href").value());
-    const auto named = [&](pugi::xml_node node) { return link.starts_with('#') && link.substr(1) == node.attribute("id").value(); };
+    const auto named = [&](pugi::xml_node node) {
+        return link.starts_with('#') && link.substr(1) == node.attribute("id").value();
+    };
     const pugi::xml_node original = use.root().find_node(named);
     if (!original || !use.set_name("g")) throw Fault("nothing is named \"{}\"", link);
     pugi::xml_node shifted = use.append_child("g");
@@ -59,7 +61,8 @@ Vec4 ParseBorder(std::string_view text) {
     std::vector<float> edges;
     for (const std::string& word : SplitWords(text)) edges.push_back(ParseFloat(word).value_or(-1));
     if (edges.size() <= 1) edges.resize(4, edges.empty() ? 0 : edges[0]);
-    if (edges.size() != 4 || std::ranges::min(edges) < 0) throw Fault("data-slice takes one width, or left, top, right and bottom");
+    if (edges.size() != 4 || std::ranges::min(edges) < 0)
+        throw Fault("data-slice takes one width, or left, top, right and bottom");
     return {edges[0], edges[1], edges[2], edges[3]};
 }
 
@@ -74,17 +77,20 @@ void BakeSvg(Job& job, const std::string& name) {
 
 const std::vector<std::string_view> kCode = {"tools/bake/picture/Svg.cpp", "src/platform/render/Picture.cpp"};
 
-KORVANE_RECIPE({.name = "drawing", .folder = "pictures", .ending = ".svg", .code = kCode,
-                .run = [](Job& job) { BakeSvg(job, job.Name()); }});
-KORVANE_RECIPE({.name = "interface art", .folder = "ui", .ending = ".svg", .code = kCode,
-                .run = [](Job& job) { BakeSvg(job, "ui/" + job.Name()); }});
+KORVANE_RECIPE({.name = "drawing", .folder = "pictures", .ending = ".svg", .code = kCode, .run = [](Job& job) {
+                    BakeSvg(job, job.Name());
+                }});
+KORVANE_RECIPE({.name = "interface art", .folder = "ui", .ending = ".svg", .code = kCode, .run = [](Job& job) {
+                    BakeSvg(job, "ui/" + job.Name());
+                }});
 
 }  // namespace
 
 PictureData DrawSvg(std::string_view document, std::string_view styles) {
     pugi::xml_document tree;
     if (const auto parsed = tree.load_buffer(document.data(), document.size()); !parsed) {
-        throw Fault("line {}: {}", 1 + std::ranges::count(document.substr(0, parsed.offset), '\n'), parsed.description());
+        throw Fault("line {}: {}", 1 + std::ranges::count(document.substr(0, parsed.offset), '\n'),
+                    parsed.description());
     }
     pugi::xml_node svg = tree.child("svg");
     const Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
