@@ -161,12 +161,14 @@ Node Node::operator[](int index) const {
 
 const std::vector<Node>& Node::Items() const {
     if (IsScalar() || IsMap()) Fail("expected a list");
-    return Get().items;
+    static const std::vector<Node> kNone;  // outlives an absent value, which is a temporary
+    return IsList() ? Get().items : kNone;
 }
 
 const std::vector<Node::Entry>& Node::Entries() const {
     if (IsScalar() || IsList()) Fail("expected a map");
-    return Get().entries;
+    static const std::vector<Entry> kNone;
+    return IsMap() ? Get().entries : kNone;
 }
 
 std::vector<Node> Node::OneOrMany() const { return IsScalar() || IsMap() ? std::vector{*this} : Items(); }
