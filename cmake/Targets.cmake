@@ -28,7 +28,7 @@ endfunction()
 
 # korvane_program(NAME MAIN LIBRARY...)
 function(korvane_program name main)
-    if(main MATCHES "main.cpp$" AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+    if(main MATCHES "main.cpp$" AND NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${main}")
         set(main ${CMAKE_SOURCE_DIR}/cmake/Empty.cpp)
     endif()
     add_executable(${name} ${main})

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/LayerRules.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -26,6 +27,9 @@ void WireSaving(Referable& owner) {
 
 }  // namespace
 
-void WireGame(Referable& owner) { WireSaving(owner); }
+void WireGame(Referable& owner) {
+    SetDefaultLayerRules();
+    WireSaving(owner);
+}
 
 }  // namespace korvane

@@ -20,4 +20,6 @@ std::optional<Vec3> SamplePosition(const Vec3& point, float reach) {
     return nearest ? std::optional(nearest->position) : std::nullopt;
 }
 
+void ReviewObstacles() { NavWorld::Get().ReviewObstacles(); }
+
 }  // namespace korvane::Navigation

@@ -14,4 +14,7 @@ NavPath CalculatePath(const Vec3& from, const Vec3& to);
 /// The nearest walkable point within `reach`.
 std::optional<Vec3> SamplePosition(const Vec3& point, float reach);
 
+/// Takes note of obstacles that have moved or gone now, rather than at the end of the frame.
+void ReviewObstacles();
+
 }  // namespace korvane::Navigation

@@ -11,7 +11,7 @@ namespace korvane {
 template <class... Values>
 bool AcceptFinite(std::string_view asker, const Values&... values) {
     const bool finite = (IsFinite(Vec3(values)) && ...);
-    if (!finite) ReportFault(fmt::format("{} was given a value that is not finite", asker));
+    if (!finite) ReportFault(fmt::format("{}: a value is not finite", asker));
     return finite;
 }
 

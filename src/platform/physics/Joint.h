@@ -19,7 +19,7 @@ public:
     /// How far the object may turn about its own x, y and z from the pose that it was created in. Keep y within 80.
     Vec3 minAngles{-30, -30, -30};
     Vec3 maxAngles{30, 30, 30};
-    float stiffness = 0.15f;  ///< the torque that it takes to turn it, in newton-metres for each kilogram
+    float stiffness = 0.45f;  ///< the torque that it takes to turn it, in newton-metres for each kilogram
 
     Joint();
     ~Joint() override;

@@ -15,7 +15,7 @@ constexpr float kLongestCast = 2000;
 constexpr float kCoincident = 0.02f;
 
 std::vector<Solid*> Overlapping(const Vec3& end1, const Vec3& end2, float radius, LayerMask mask) {
-    if (!AcceptFinite("An overlap", end1, end2, radius)) return {};
+    if (!AcceptFinite("an overlap", end1, end2, radius)) return {};
     const Convex probe = Convex::Capsule(ToBullet(end1), ToBullet(end2), std::max(radius, 0.f));
     std::vector<Solid*> found = PhysicsWorld::Get().solids.Within(probe.Box(), mask.Bits());
     std::erase_if(found, [&](const Solid* solid) { return !solid->Shape().Overlaps(probe); });
@@ -59,7 +59,7 @@ std::optional<RayHit> SphereCast(const Vec3& origin, float radius, const Vec3& d
 std::optional<RayHit> CapsuleCast(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
                                   float distance, LayerMask mask) {
     const float reach = std::min(distance, kLongestCast);
-    if (!AcceptFinite("A cast", end1, end2, radius, direction, reach)) return std::nullopt;
+    if (!AcceptFinite("a cast", end1, end2, radius, direction, reach)) return std::nullopt;
     const Vec3 heading = Normalized(direction);
     if (heading == kZero || reach <= 0) return std::nullopt;
 
@@ -102,7 +102,7 @@ bool IsInside(const Vec3& point, LayerMask mask) {
 void IgnoreLayers(int first, int second, bool ignore) {
     if (LayersIgnored(first, second) == ignore) return;
     PhysicsWorld::Get().layers.Ignore(first, second, ignore);
-    PhysicsWorld::Get().WakeAll();
+    PhysicsWorld::Get().ForgetContacts();
 }
 
 bool LayersIgnored(int first, int second) { return !PhysicsWorld::Get().layers.Meet(first, second); }

@@ -54,7 +54,7 @@ public:
     void AddExplosionForce(float force, const Vec3& origin, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 
-    /// Puts the object there whatever lies between. A walking body takes only a move of over 40 m/s for one.
+    /// Puts the object there whatever lies between. A walking body takes any move of over 2.5 m for one.
     void Teleport(const Vec3& position);
 
     bool IsSleeping() const;

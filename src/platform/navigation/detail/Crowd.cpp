@@ -112,7 +112,8 @@ void Crowd::Plan(Member& member, dtCrowdAgent& walker) {
     }
     const NavPoint start{ToVec3(walker.npos), walker.corridor.getFirstPoly()};
     const NavPoint end = map->EndOfWay(start, *goal);
-    if (end.polygon != walker.targetRef || member.plannedAtRevision != map->Revision()) {
+    const bool planned = walker.targetState != DT_CROWDAGENT_TARGET_NONE && walker.targetRef == end.polygon;
+    if (!planned || member.plannedAtRevision != map->Revision()) {
         const std::vector<dtPolyRef> way = map->Corridor(start, end, kMostPolygons);
         walker.corridor.setCorridor(&end.position.x, way.data(), static_cast<int>(way.size()));
         walker.targetState = DT_CROWDAGENT_TARGET_VALID;

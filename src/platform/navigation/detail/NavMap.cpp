@@ -87,7 +87,8 @@ std::optional<NavPoint> NavMap::Locate(const Vec3& point) {
 
     const Cost cost = [&](const NavPoint& candidate) {
         Vec3 offset = candidate.position - point;
-        const bool inReach = offset.y >= -kReachBelow && offset.y <= kReachAbove;
+        const bool inReach =
+            offset.y >= -kReachBelow && offset.y <= kReachAbove && Length(Horizontal(offset)) <= kReachBeside;
         offset.y *= offset.y < 0 ? kWeightBelow : kWeightAbove;
         return inReach ? LengthSquared(offset) : kInfinity;
     };

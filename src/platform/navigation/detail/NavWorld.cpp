@@ -32,14 +32,17 @@ void NavWorld::Close(const NavSurface& oldSurface) {
 }
 
 NavMap* NavWorld::Map() {
-    if (map && obstacles.HasNews()) obstacles.Update(*map, surface->ground | surface->obstacles);
+    if (obstacles.HasNews()) ReviewObstacles();
     return map.get();
 }
 
+void NavWorld::ReviewObstacles() {
+    if (map) obstacles.Update(*map, surface->ground | surface->obstacles);
+}
+
 void NavWorld::Update() {
-    if (!map) return;
-    obstacles.Update(*map, surface->ground | surface->obstacles);
-    if (Time::Delta() > 0) crowd.Update(Time::Delta());
+    ReviewObstacles();
+    if (map && Time::Delta() > 0) crowd.Update(Time::Delta());
 }
 
 }  // namespace korvane

@@ -21,6 +21,7 @@ public:
     void Close(const NavSurface& oldSurface);
     /// Null without a mesh. An obstacle that has just been enabled counts at once, any other change by the next frame.
     NavMap* Map();
+    void ReviewObstacles();
 
     Obstacles obstacles;
     Crowd crowd;

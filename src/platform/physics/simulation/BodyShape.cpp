@@ -9,8 +9,8 @@ namespace {
 
 /// Nothing spins more easily than a ball with this radius of gyration, which keeps thin limbs from shivering.
 constexpr float kLeastGyration = 0.1f;
-constexpr float kSleepingSpeed = 0.15f;
-constexpr float kSleepingSpin = 0.6f;
+constexpr float kSleepingSpeed = 0.3f;
+constexpr float kSleepingSpin = 1.8f;  // radians a second
 constexpr float kNoticeableShift = 2e-3f;
 
 bool Differ(const btTransform& a, const btTransform& b) {

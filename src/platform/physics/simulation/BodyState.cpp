@@ -13,8 +13,8 @@ namespace korvane {
 namespace {
 
 constexpr float kLeastMass = 1e-3f;
-/// A walking body that is moved faster than this, in metres a second, was put there.
-constexpr float kFastestWalk = 40;
+/// A walking body that is moved further at once was put there. It is 25 m/s in the longest frame.
+constexpr float kLongestWalk = 2.5f;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ BodyState::Mode BodyState::WantedMode() const {
     const bool sound =
         std::isfinite(owner.mass + owner.drag + owner.angularDrag) && IsFinite(owner.centerOfMass.value_or(kZero));
     if (!sound) {
-        ReportFault(fmt::format("The body of {} has a value that is not finite", Object().Name()));
+        ReportFault(fmt::format("the body of {}: a value is not finite", Object().Name()));
         owner.isKinematic = true;
     }
     if (!sound || (owner.freezePosition && owner.freezeRotation)) return Mode::Kinematic;
@@ -160,10 +160,9 @@ void BodyState::AbsorbMove() {
 
     if (found.rotation != shown.rotation) previous.rotation = current.rotation = found.rotation;
     const Vec3 moved = found.position - shown.position;
-    const float seconds = std::max(Time::Delta(), Time::kPhysicsStep);
-    if (moved != kZero && IsWalking() && Length(moved) <= kFastestWalk * seconds) {
+    if (moved != kZero && IsWalking() && Length(moved) <= kLongestWalk) {
         const Vec3 from = current.position;
-        Walk(ToBullet(moved), seconds);
+        Walk(ToBullet(moved), Time::Delta() > 0 ? Time::Delta() : Time::kPhysicsStep);
         previous.position += current.position - from;
     } else if (moved != kZero) {
         previous.position = current.position = found.position;

@@ -42,11 +42,9 @@ void BodyState::BeginStep() {
 
     const btVector3 gravity(0, owner.useGravity ? -Physics::kGravity : 0, 0);
     if (gravity != body.getGravity()) WakeUp();
-    body.setGravity(gravity);
-    if (!IsSimulated()) return;
-
-    FollowParts();
-    if (vehicle) vehicle->BeginStep();
+    body.setGravity(vehicle ? btVector3(0, 0, 0) : gravity);
+    if (IsSimulated()) FollowParts();
+    if (vehicle) vehicle->BeginStep(gravity);
 }
 
 void BodyState::EndStep(float seconds) {
@@ -58,7 +56,6 @@ void BodyState::EndStep(float seconds) {
     StopAtWalls(transformBeforeStep);
     current.position = FromBullet(body.getWorldTransform() * -centerOfMass);
     if (!build.freezeRotation) current.rotation = FromBullet(body.getOrientation());
-    if (vehicle) vehicle->EndStep(seconds);
 }
 
 void BodyState::StopAtWalls(const btTransform& before) {

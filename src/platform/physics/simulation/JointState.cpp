@@ -10,6 +10,8 @@ namespace korvane {
 namespace {
 
 constexpr int kFirstAngularAxis = 3;
+/// How much of the way to the middle of its range a limb would turn in a second, as it goes limp.
+constexpr float kBuckling = 4;
 
 btTransform PoseOf(const Ref<RigidBody>& body) {
     if (!body) return btTransform::getIdentity();
@@ -35,6 +37,7 @@ JointState::JointState(Joint& joint)
 
 void JointState::BeginStep() {
     btRigidBody* ownBody = SimulatedBody(own);
+    limp = limp && ownBody;
     if (!ownBody) return;
     btRigidBody* otherBody = SimulatedBody(connected);
     if (constraint && otherBody && !Holds(*otherBody)) Release();
@@ -61,6 +64,7 @@ void JointState::Connect(btRigidBody& ownBody, btRigidBody* otherBody) {
         ownBody, holder, ownBody.getWorldTransform().inverseTimes(pivot),
         holder.getWorldTransform().inverseTimes(PoseOf(connected) * socket));
     SetLimits();
+    if (!std::exchange(limp, true)) Buckle(ownBody, pivot.getBasis());
     PhysicsWorld::Get().dynamics.addConstraint(constraint.get());
     if (connected) BodyState::Of(*own).LinkTo(BodyState::Of(*connected));
 }
@@ -75,6 +79,13 @@ void JointState::SetLimits() {
         constraint->enableMotor(index, true);
         constraint->setMaxMotorForce(index, joint.stiffness * own->mass);
     }
+}
+
+// Without it, a figure that dies with straight legs stays standing.
+void JointState::Buckle(btRigidBody& ownBody, const btMatrix3x3& axes) const {
+    const Vec3 middle = glm::radians(joint.minAngles + joint.maxAngles) / 2.f;
+    const btVector3 now(constraint->getAngle(0), constraint->getAngle(1), constraint->getAngle(2));
+    ownBody.setAngularVelocity(ownBody.getAngularVelocity() + axes * (ToBullet(middle) - now) * kBuckling);
 }
 
 }  // namespace korvane

@@ -21,12 +21,14 @@ public:
 private:
     void Connect(btRigidBody& ownBody, btRigidBody* otherBody);
     void SetLimits();
+    void Buckle(btRigidBody& ownBody, const btMatrix3x3& axes) const;
 
     Joint& joint;
     Ref<RigidBody> own;
     Ref<RigidBody> connected;
     btQuaternion restRotation;  ///< in the connected body's space
     btTransform socket;         ///< the same with the anchor, as of connecting
+    bool limp = false;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
 };
 

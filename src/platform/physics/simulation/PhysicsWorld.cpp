@@ -72,8 +72,8 @@ void PhysicsWorld::ReleaseJointsOf(const btRigidBody& body) {
     }
 }
 
-void PhysicsWorld::WakeAll() {
-    for (BodyState* body : moving) body->WakeUp();
+void PhysicsWorld::ForgetContacts() {
+    for (BodyState* body : moving) body->NoteReshaped();
 }
 
 void PhysicsWorld::Step() {

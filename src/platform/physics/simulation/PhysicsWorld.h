@@ -29,7 +29,8 @@ public:
     const std::vector<BodyState*>& MovingBodies() const { return moving; }
     void SetMoving(BodyState& body, bool isMoving);
     void ReleaseJointsOf(const btRigidBody& body);
-    void WakeAll();
+    /// For a change in what meets what; it wakes every body.
+    void ForgetContacts();
 
     LayerMatrix layers;
     SolidIndex solids;

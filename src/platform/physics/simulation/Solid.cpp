@@ -42,6 +42,7 @@ void Solid::NoteMoved() {
     if (layer != Object().Layer()) {
         world.solids.Remove(*this);
         layer = Object().Layer();
+        NoteReshaped();
     }
     if (trigger != collider.isTrigger) {
         trigger = collider.isTrigger;
@@ -67,7 +68,7 @@ void Solid::Sync() {
     const Vec3 position = object.Position();
     const Quat rotation = controller ? kNoRotation : object.Rotation();
     if (!form.IsSound()) {
-        return ReportFault(fmt::format("The collider of {} has a size that is not finite", object.Name()));
+        return ReportFault(fmt::format("the collider of {}: its size is not finite", object.Name()));
     }
     if (shape.Place(form, ToBullet(position, rotation))) {
         if (!shape.IsEmpty()) shape.BulletShape()->setUserPointer(this);
@@ -91,7 +92,7 @@ bool Solid::Meets(const Solid& other) const {
 void Solid::Ignore(const Solid& other, bool ignore) {
     std::erase_if(ignored, [&](const Ref<Collider>& one) { return !one || one.Get() == &other.collider; });
     if (ignore) ignored.emplace_back(&other.collider);
-    if (body) body->WakeUp();
+    NoteReshaped();
 }
 
 btBroadphaseProxy& Solid::FixedProxy() {

@@ -40,11 +40,20 @@ Vehicle::Vehicle(BodyState& chassis, std::vector<Wheel*> allWheels)
     }
 }
 
-void Vehicle::BeginStep() {
+// Gravity comes first, or the brakes would not feel a slope and the vehicle would creep down it.
+void Vehicle::BeginStep(const btVector3& gravity) {
+    btRigidBody& body = chassis.Simulated();
+    body.setLinearVelocity(body.getLinearVelocity() + gravity * Time::kPhysicsStep);
+    TakeControls();
+    vehicle.updateVehicle(Time::kPhysicsStep);
+    ShowWheels();
+}
+
+void Vehicle::TakeControls() {
     for (int index = 0; index < vehicle.getNumWheels(); ++index) {
         Wheel& wheel = *wheels[index];
         if (!std::isfinite(wheel.motorTorque + wheel.brakeTorque + wheel.steerAngle)) {
-            ReportFault(fmt::format("The wheel {} has a torque or angle that is not finite", wheel.Object().Name()));
+            ReportFault(fmt::format("the wheel {}: a torque or angle is not finite", wheel.Object().Name()));
             wheel.motorTorque = wheel.brakeTorque = wheel.steerAngle = 0;
         }
         // Bullet ignores the brake of a driven wheel, so the two are set off against each other here.
@@ -55,8 +64,7 @@ void Vehicle::BeginStep() {
     }
 }
 
-void Vehicle::EndStep(float seconds) {
-    vehicle.updateVehicle(seconds);
+void Vehicle::ShowWheels() {
     const float speed = chassis.Simulated().getLinearVelocity().dot(vehicle.getForwardVector());
     for (int index = 0; index < vehicle.getNumWheels(); ++index) {
         Wheel& wheel = *wheels[index];
@@ -64,7 +72,7 @@ void Vehicle::EndStep(float seconds) {
         wheel.grounded = ray.m_isInContact;
         wheel.lift = wheel.suspensionTravel - ray.m_suspensionLength;
         if (wheel.grounded) wheel.rollingSpeed = speed;
-        wheel.spin = std::fmod(wheel.spin + Degrees(wheel.rollingSpeed * seconds / wheel.radius), 360.f);
+        wheel.spin = std::fmod(wheel.spin + Degrees(wheel.rollingSpeed * Time::kPhysicsStep / wheel.radius), 360.f);
     }
 }
 

@@ -14,12 +14,12 @@ class Vehicle final : private btVehicleRaycaster {
 public:
     Vehicle(BodyState& chassis, std::vector<Wheel*> wheels);
 
-    /// Hands over the wheels' torques and steering.
-    void BeginStep();
-    /// Applies springs and grip, and tells the wheels how they stand.
-    void EndStep(float seconds);
+    /// Gives the body what gravity, springs and tyres do to it in a step, and tells the wheels how they stand.
+    void BeginStep(const btVector3& gravity);
 
 private:
+    void TakeControls();
+    void ShowWheels();
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
     BodyState& chassis;
