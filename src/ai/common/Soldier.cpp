@@ -41,7 +41,9 @@ bool Soldier::TargetIsPlayer() const { return targetTag == Tags::kPlayer; }
 
 Vec3 Soldier::Eye() const { return gun ? gun->shootPointObject->Position() : Position() + kUp; }
 
-bool Soldier::IsFacingTarget() const { return Angle(Forward(), Horizontal(target->Position() - Position())) < shootAngle; }
+bool Soldier::IsFacingTarget() const {
+    return Angle(Forward(), Horizontal(target->Position() - Position())) < shootAngle;
+}
 
 void Soldier::SetPose(Pose pose) { objectWithAnims->SetInt("state", static_cast<int>(pose)); }
 

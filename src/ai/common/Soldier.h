@@ -113,7 +113,7 @@ private:
 }  // namespace korvane
 
 /// For the `FIELDS` of a kind of soldier.
-#define KORVANE_SOLDIER_FIELDS                                                                                    \
-    walkSpeed, runSpeed, rotationSpeed, target, targetTag, targetPlayer, shootRange, shootAngle, viewAngle,       \
-        inShoot, doPatrol, patrolOnce, walkOnPatrol, countBackwards, pickNextWaypointDistance, firstWayPoint,     \
-        curWayPoint, objectWithAnims
+#define KORVANE_SOLDIER_FIELDS                                                                                       \
+    walkSpeed, runSpeed, rotationSpeed, target, targetTag, targetPlayer, shootRange, shootAngle, viewAngle, inShoot, \
+        doPatrol, patrolOnce, walkOnPatrol, countBackwards, pickNextWaypointDistance, firstWayPoint, curWayPoint,    \
+        objectWithAnims

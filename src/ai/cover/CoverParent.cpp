@@ -22,7 +22,8 @@ void CoverParent::AddStandPoints(SceneObject& object) {
 Vec3 CoverParent::GetValidChild(Vec3 playerPosition) const {
     Vec3 best = Position();
     for (const Ref<SceneObject>& point : childPoints) {
-        if (point && Distance(point->Position(), playerPosition) > Distance(best, playerPosition)) best = point->Position();
+        if (point && Distance(point->Position(), playerPosition) > Distance(best, playerPosition))
+            best = point->Position();
     }
     return best;
 }

@@ -10,7 +10,8 @@ namespace korvane {
 KORVANE_COMPONENT(CoverPointsManager, FIELDS(coverPoints, searchMask));
 
 void CoverPointsManager::OnStart() {
-    for (const Ref<SceneObject>& spot : FindAllWithTag(Tags::kCoverPoint)) coverPoints.push_back(spot->Get<CoverParent>());
+    for (const Ref<SceneObject>& spot : FindAllWithTag(Tags::kCoverPoint))
+        coverPoints.push_back(spot->Get<CoverParent>());
 }
 
 Ref<CoverParent> CoverPointsManager::CoverValidAndAvailable(Vec3 aiPosition, Vec3 targetPosition, float shootRange,

@@ -99,7 +99,8 @@ void CharacterDamage::FallInPlace() {
             return;
         }
     }
-    if (const auto patroller = Get<EnemyAI>(); patroller && patroller->isStealthMode) Battle::ReportStealthSoldierDead();
+    if (const auto patroller = Get<EnemyAI>(); patroller && patroller->isStealthMode)
+        Battle::ReportStealthSoldierDead();
     ragdoll->makeRagDoll(AwayFromAttacker());
 }
 

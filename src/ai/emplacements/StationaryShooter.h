@@ -73,7 +73,7 @@ KORVANE_ENUM(StationaryShooter::EnemyState, Idle, Attack, Dead);
 }  // namespace korvane
 
 /// For the `FIELDS` of a kind of stationary shooter.
-#define KORVANE_STATIONARY_SHOOTER_FIELDS                                                                          \
-    KORVANE_ENEMY_HEALTH_FIELDS, enemyState, shootRange, viewAngle, rotationSpeed, fireRate, damage, damageX,      \
-        accuracy, force, enemyDifficulty, targetTag, animator, shootPointObject, muzzle, gunnerBody, gunBody,      \
-        firesnd, dieSound
+#define KORVANE_STATIONARY_SHOOTER_FIELDS                                                                              \
+    KORVANE_ENEMY_HEALTH_FIELDS, enemyState, shootRange, viewAngle, rotationSpeed, fireRate, damage, damageX,          \
+        accuracy, force, enemyDifficulty, targetTag, animator, shootPointObject, muzzle, gunnerBody, gunBody, firesnd, \
+        dieSound

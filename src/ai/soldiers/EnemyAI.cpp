@@ -215,7 +215,8 @@ Routine EnemyAI::LookAround() {
     Alarm(kLookAlertness);
     co_await Seconds(kLookSeconds);
 
-    if (!CanSeeTarget() || isStaticEnemy) co_return doPatrol && !isStaticEnemy ? BeginPatrol() : BeginWatch(Pose::Watch);
+    if (!CanSeeTarget() || isStaticEnemy)
+        co_return doPatrol && !isStaticEnemy ? BeginPatrol() : BeginWatch(Pose::Watch);
     DistanceToTarget() < shootRange ? AttackOnSight() : BeginWatch(Pose::Watch);
 }
 

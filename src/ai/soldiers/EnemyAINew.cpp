@@ -88,7 +88,9 @@ void EnemyAINew::ReadDeveloperKeys() {
 
 // Orders and news
 
-void EnemyAINew::SetTarget(const std::string& tag, bool enableAttack) { SetTargetObject(FindWithTag(tag), enableAttack); }
+void EnemyAINew::SetTarget(const std::string& tag, bool enableAttack) {
+    SetTargetObject(FindWithTag(tag), enableAttack);
+}
 
 void EnemyAINew::SetTargetObject(Ref<SceneObject> object, bool enableAttack) {
     if (!object) return;
@@ -312,7 +314,8 @@ void EnemyAINew::CoverShootLogic() {
     RotateTowards(target->Position());
     if (delay >= delayShootTime) {
         const float burst = DrawShootDuration();
-        if (ContinueBurst(burst * static_cast<float>(Random::Range(minBurstsInCover, maxBurstsInCover)))) return GoToCover();
+        if (ContinueBurst(burst * static_cast<float>(Random::Range(minBurstsInCover, maxBurstsInCover))))
+            return GoToCover();
     }
     delay += Time::Delta();
 }

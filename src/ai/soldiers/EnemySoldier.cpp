@@ -58,7 +58,9 @@ bool EnemySoldier::IsScanDue() {
     return true;
 }
 
-bool EnemySoldier::HearsTarget() const { return TargetIsPlayer() && DistanceToTarget() < listenRange && PlayerIsLoud(); }
+bool EnemySoldier::HearsTarget() const {
+    return TargetIsPlayer() && DistanceToTarget() < listenRange && PlayerIsLoud();
+}
 
 void EnemySoldier::Alarm(float alertness) { attackRange = std::min(attackRange * alertness, kFarthestSight); }
 

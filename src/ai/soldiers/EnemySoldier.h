@@ -82,6 +82,6 @@ private:
 }  // namespace korvane
 
 /// For the `FIELDS` of a kind of enemy soldier.
-#define KORVANE_ENEMY_SOLDIER_FIELDS                                                                       \
-    KORVANE_SOLDIER_FIELDS, attackRange, listenRange, deathRange, dontComeCloserRange, shootDurationMin,   \
+#define KORVANE_ENEMY_SOLDIER_FIELDS                                                                     \
+    KORVANE_SOLDIER_FIELDS, attackRange, listenRange, deathRange, dontComeCloserRange, shootDurationMin, \
         shootDurationMax, delayShootTime, isStaticEnemy, grenadeConfig, enemyMarker, dead

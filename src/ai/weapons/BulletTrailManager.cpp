@@ -13,7 +13,8 @@ KORVANE_COMPONENT(BulletTrailManager, FIELDS(tracer, poolCount));
 KORVANE_COMPONENT(Bullet);
 
 void BulletTrailManager::OnStart() {
-    while (bulletTrailsPool.Count() < poolCount) bulletTrailsPool.emplace_back(Spawn(tracer, Object()))->SetActive(false);
+    while (bulletTrailsPool.Count() < poolCount)
+        bulletTrailsPool.emplace_back(Spawn(tracer, Object()))->SetActive(false);
 }
 
 Ref<SceneObject> BulletTrailManager::GetBulletFromPool() {

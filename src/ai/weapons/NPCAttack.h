@@ -21,13 +21,14 @@ public:
     float range = 100;
     int burstShots = 0;  ///< a burst has five more
     float damage = 10;
-    float damageX = 15;  ///< percent more at point-blank range
+    float damageX = 15;       ///< percent more at point-blank range
     float fireRate = 0.097f;  ///< seconds between shots
     float accuracy = 100;
     float force = 20;
     int bulletsPerClip = 50;  ///< never used up, but a gun with none does not fire
-    LayerMask shotMask{Layers::kLooseProps, Layers::kWorld,           Layers::kPlayer, Layers::kBreakables,
-                       Layers::kPlayerLean, Layers::kHeadsAndHostages, Layers::kTargets};
+    LayerMask shotMask{Layers::kLooseProps, Layers::kWorld,      Layers::kPlayer,
+                       Layers::kBreakables, Layers::kPlayerLean, Layers::kHeadsAndHostages,
+                       Layers::kTargets};
 
     Ref<SceneObject> shootPointObject;  ///< where shots begin; also the soldier's eye
     Ref<SceneObject> muzzleFlash;
