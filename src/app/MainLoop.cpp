@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/Process.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvents.h"
 #include "platform/render/Window.h"
@@ -38,6 +39,7 @@ void HoldFrameRate(WallClock::time_point frameStart) {
 void PlayInWindow(const LaunchOptions& options) {
     Application application(options);
     Window window("Korvane", options.width, options.height);
+    Audio::OpenDevice();
     Device::LetLinksOpen();
     application.Boot();
 

@@ -1,5 +1,8 @@
 #include "drive/Driver.h"
 
+#include <thread>
+
+#include "platform/net/Http.h"
 #include "app/Process.h"
 #include "drive/Command.h"
 #include "platform/core/Strings.h"
@@ -50,6 +53,8 @@ bool Driver::Quit() {
 
 void Driver::RunFrame() {
     statistics.Measure([this] { application.RunFrame(kFrameSeconds); });
+    // A server answers by the wall clock, so the game must not run ahead of it.
+    if (Http::OpenCount() > 0) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
 }
 
 void Driver::RunSeconds(float seconds) {

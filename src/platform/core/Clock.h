@@ -15,6 +15,8 @@ struct Clock {
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
+    /// Game time stands still, whatever its scale, while something of the system's covers the game.
+    bool suspended = false;
     int64_t frames = 0;
     bool inPhysicsStep = false;
     int targetFrameRate = 60;

@@ -12,7 +12,7 @@ constexpr float kLongestFrame = 0.1f;
 
 void Clock::BeginFrame(float realSeconds) {
     realDelta = Clamp(realSeconds, 0, kLongestFrame);
-    delta = realDelta * scale;
+    delta = suspended ? 0 : realDelta * scale;
     real += realDelta;
     game += delta;
     ++frames;

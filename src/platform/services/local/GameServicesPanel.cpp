@@ -1,0 +1,26 @@
+#include "platform/services/local/GameServicesPanel.h"
+
+#include "platform/scene/Registration.h"
+#include "platform/services/local/LocalGameServices.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Label.h"
+
+namespace korvane {
+
+KORVANE_COMPONENT(GameServicesPanel, OPERATIONS(Close));
+KORVANE_COMPONENT(GameServicesRow, FIELDS(setting, score, divisor, unit, locked, unlocked));
+
+void GameServicesRow::OnCreate() {
+    const LocalGameServices& services = LocalGameServices::Instance();
+    const std::string& id = Settings::Text(setting);
+    if (score) {
+        const auto best = services.scores.find(id);
+        score->text = best == services.scores.end() ? "-" : fmt::format("{}{}", best->second / divisor, unit);
+        return;
+    }
+    const bool earned = services.progress.contains(id) && services.progress.at(id) >= 100;
+    locked->SetActive(!earned);
+    unlocked->SetActive(earned);
+}
+
+}  // namespace korvane

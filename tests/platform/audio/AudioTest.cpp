@@ -1,0 +1,140 @@
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Time.h"
+#include "support/EngineTest.h"
+#include "support/Listening.h"
+
+namespace korvane {
+namespace {
+
+constexpr float kSilent = 0.001f;
+
+/// One second at 400 Hz.
+Sound Tone(std::string name = "") {
+    SoundData tone{8000, 1, {}};
+    for (int i = 0; i < tone.rate; ++i) tone.samples.push_back(static_cast<int16_t>(12000 * std::sin(i * std::numbers::pi / 10)));
+    return Sound(std::make_shared<const SoundData>(std::move(tone)), std::move(name));
+}
+
+class Sounds : public EngineTest {
+protected:
+    Sounds() { source.sound = Tone(); }
+
+    float SecondsUntilSilent() {
+        const float start = Time::RealNow();
+        RunUntil([&] { return !source.IsPlaying(); }, 4);
+        return Time::RealNow() - start;
+    }
+
+    SoundData Listen() {
+        RunFrames();
+        Audio::Record(0.05f);  // changes are faded in
+        return Audio::Record(0.2f);
+    }
+
+    SoundListener& ears = Make<SoundListener>();
+    SoundSource& source = Make<SoundSource>();
+};
+
+TEST_F(Sounds, LastAsLongWithOrWithoutADevice) {
+    const struct { float pitch; bool mute, loop; float seconds; } cases[] = {
+        {1, false, false, 1}, {2, false, false, 0.5f}, {1, true, false, 1}, {0, false, false, 4}, {1, false, true, 4}};
+    Time::SetScale(0);
+    for (const bool device : {false, true}) {
+        if (device) Audio::OpenLoopback();
+        for (const auto& c : cases) {
+            source.pitch = c.pitch;
+            source.mute = c.mute;
+            source.loop = c.loop;
+            source.Play();
+            EXPECT_NEAR(SecondsUntilSilent(), c.seconds, 0.05f);
+        }
+    }
+}
+
+TEST_F(Sounds, PlayGoesOnAfterAPauseAndOtherwiseStartsAgain) {
+    source.Play();
+    RunSeconds(0.6f);
+    source.Pause();
+    RunSeconds(2);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_NEAR(SecondsUntilSilent(), 0.4f, 0.05f);
+
+    source.Play();
+    RunSeconds(0.6f);
+    source.Play();
+    EXPECT_NEAR(SecondsUntilSilent(), 1, 0.05f);
+}
+
+TEST_F(Sounds, OneShotsNeverLoopAndEndWithTheirSource) {
+    Audio::OpenLoopback();
+    source.loop = true;
+    source.PlayOnce(Tone());
+    EXPECT_NEAR(SecondsUntilSilent(), 1, 0.05f);
+    Audio::Record(1);
+
+    source.PlayOnce(Tone());
+    EXPECT_GT(LevelOf(Listen()), 0.1f);
+    source.Object().Destroy();
+    EXPECT_LT(LevelOf(Listen()), kSilent);
+}
+
+TEST_F(Sounds, PitchIsHeard) {
+    Audio::OpenLoopback();
+    source.loop = true;
+    source.Play();
+    for (const float pitch : {1.f, 1.5f, 0.5f}) {
+        source.pitch = pitch;
+        EXPECT_NEAR(FrequencyOf(Listen()), 400 * pitch, 8);
+    }
+}
+
+TEST_F(Sounds, AreHeardFromWhereTheyAre) {
+    Audio::OpenLoopback();
+    source.loop = source.spatial = true;
+    source.Play();
+    const auto hear = [&](Vec3 position, float yaw) {
+        source.Object().SetPosition(position);
+        ears.Object().SetEulerAngles({0, yaw, 0});
+        const SoundData heard = Listen();
+        return Vec2(LevelOf(heard, 0), LevelOf(heard, 1));
+    };
+    const Vec2 right = hear({5, 0, 0}, 0), turnedAway = hear({0, 0, 5}, 90), ahead = hear({0, 0, 5}, 0);
+    EXPECT_GT(right.y, 3 * right.x);
+    EXPECT_GT(turnedAway.x, 3 * turnedAway.y);
+    EXPECT_NEAR(ahead.x, ahead.y, 0.01f);
+    EXPECT_NEAR(hear({0, 0, 20}, 0).x, ahead.x / 4, 0.01f);
+    EXPECT_LT(hear({0, 0, source.farDistance}, 0).x, kSilent);
+}
+
+TEST_F(Sounds, FallSilentAndComeBack) {
+    Audio::OpenLoopback();
+    bool musicOn = true;
+    Audio::SetSwitch(SoundKind::Effect, [] { return false; });
+    Audio::SetSwitch(SoundKind::Music, [&] { return musicOn; });
+    Audio::Play(Tone("an effect"));
+    source.sound = Tone("music/test");
+    source.loop = true;
+    source.Play();
+    const std::function<void(bool)> silencers[] = {
+        [&](bool on) { source.mute = on; }, [&](bool on) { on ? source.Pause() : source.Resume(); },
+        [&](bool on) { source.volume = on ? NAN : 1; }, [&](bool on) { musicOn = !on; }, Engine::SetPaused};
+    for (const auto& silence : silencers) {
+        silence(true);
+        EXPECT_LT(LevelOf(Listen()), kSilent);
+        silence(false);
+        EXPECT_GT(LevelOf(Listen()), 0.1f);
+    }
+}
+
+TEST_F(Sounds, ChannelsComeBackAfterAFlood) {
+    Audio::OpenLoopback();
+    for (int i = 0; i < 500; ++i) Audio::Play(Tone(), 0.01f, 4);
+    RunSeconds(0.5f);
+    Audio::Record(0.5f);
+    source.Play();
+    EXPECT_NEAR(FrequencyOf(Listen()), 400, 8);
+}
+
+}  // namespace
+}  // namespace korvane
