@@ -2,10 +2,12 @@
 
 #include "app/LayerRules.h"
 #include "online/analytics/AnalyticsManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PreferenceStore.h"
 #include "shop/achievements/AchievementsManager.h"
+#include "state/Prefs.h"
 #include "state/StatePorts.h"
 
 namespace korvane {
@@ -19,6 +21,11 @@ void WireSaving(Referable& owner) {
     });
 }
 
+void WireSound() {
+    Audio::SetSwitch(SoundKind::Effect, [] { return kSoundFx.Get() == kSwitchOn; });
+    Audio::SetSwitch(SoundKind::Music, [] { return kMusic.Get() == kSwitchOn; });
+}
+
 [[maybe_unused]] void WireState() {
     StatePorts& ports = StatePorts::Instance();
     ports.startAnalytics = [] { AnalyticsManager::GetInstance(); };
@@ -30,6 +37,7 @@ void WireSaving(Referable& owner) {
 void WireGame(Referable& owner) {
     SetDefaultLayerRules();
     WireSaving(owner);
+    WireSound();
 }
 
 }  // namespace korvane

@@ -26,11 +26,12 @@ void LoopbackServer::Answer(const std::string& path, const std::string& body, in
 }
 
 void LoopbackServer::Handle(const std::string& path, httplib::Server::Handler handler) {
-    const httplib::Server::Handler recording = [this, handler](const httplib::Request& request, httplib::Response& response) {
+    const httplib::Server::Handler recording = [this, handler](const httplib::Request& request,
+                                                               httplib::Response& response) {
         {
- const std::lock_guard lock(mutex);
- requests.push_back(request);
- }
+            const std::lock_guard lock(mutex);
+            requests.push_back(request);
+        }
         handler(request, response);
     };
     server.Get(path, recording).Post(path, recording);

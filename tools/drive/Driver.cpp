@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "platform/net/Http.h"
 #include "app/Process.h"
 #include "drive/Command.h"
 #include "platform/core/Strings.h"
+#include "platform/net/Http.h"
 #include "platform/scene/Fields.h"
 
 namespace korvane::drive {

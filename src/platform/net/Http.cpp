@@ -18,14 +18,17 @@ struct Client : Referable {
 
 Global<Client> client;
 
-WebRequest Send(HttpTransfer::Order order) { return WebRequest(std::make_shared<HttpTransfer>(client->pool, std::move(order))); }
+WebRequest Send(HttpTransfer::Order order) {
+    return WebRequest(std::make_shared<HttpTransfer>(client->pool, std::move(order)));
+}
 
 }  // namespace
 
 bool WebRequest::IsDone() const { return transfer->done; }
 
 Wait WebRequest::operator co_await() const {
-    return Until([transfer = transfer, asked = Time::FrameCount()] { return transfer->done && Time::FrameCount() > asked; });
+    return Until(
+        [transfer = transfer, asked = Time::FrameCount()] { return transfer->done && Time::FrameCount() > asked; });
 }
 
 float WebRequest::Progress() const { return transfer->Progress(); }

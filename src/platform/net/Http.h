@@ -50,7 +50,8 @@ inline constexpr size_t kLargestAnswer = 8 << 20;
 inline constexpr size_t kLargestDownload = 256 << 20;
 
 WebRequest Get(const std::string& url, const HttpFields& headers = {}, size_t largestAnswer = kLargestAnswer);
-WebRequest Post(const std::string& url, std::string body, const HttpFields& headers, size_t largestAnswer = kLargestAnswer);
+WebRequest Post(const std::string& url, std::string body, const HttpFields& headers,
+                size_t largestAnswer = kLargestAnswer);
 /// Sends the fields URL-encoded.
 WebRequest PostForm(const std::string& url, const HttpFields& fields);
 

@@ -18,7 +18,8 @@ std::string Objection(const HttpTransfer::Order& order) {
     constexpr std::string_view kLineBreaks("\r\n\0", 3);
     const std::string url = ToLower(order.url);
     if (url.empty()) return "No host is set";
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return "Only http and https addresses can be reached";
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return "Only http and https addresses can be reached";
     // Curl would take the first folder of "http:///api/..." for the host.
     const std::string_view rest = std::string_view(url).substr(url.find("//") + 2);
     if (rest.empty() || rest.find_first_of("/:?#") == 0) return "No host is set";
@@ -52,7 +53,8 @@ void HttpPool::Poll() {
     }
 }
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpPool> pool, Order order) : pool(std::move(pool)), order(std::move(order)) {
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpPool> pool, Order order)
+    : pool(std::move(pool)), order(std::move(order)) {
     if (std::string objection = Objection(this->order); !objection.empty()) {
         Finish(std::move(objection));
     } else if ((handle = curl_easy_init())) {
@@ -72,7 +74,8 @@ void HttpTransfer::Configure() {
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, ToLower(order.url).starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                     ToLower(order.url).starts_with("https") ? "https" : "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");

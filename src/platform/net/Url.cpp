@@ -11,7 +11,8 @@ namespace korvane {
 
 std::string EscapeUrl(std::string_view text) {
     if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
     return escaped ? escaped.get() : "";
 }
 

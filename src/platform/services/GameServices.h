@@ -8,7 +8,8 @@
 
 namespace korvane {
 
-/// The platform's sign-in, leaderboards and achievements. Their ids are the settings under `gameServices`.
+/// The platform's sign-in, leaderboards and achievements. Their ids are the settings `serviceBoards.*` and
+/// `serviceAchievements.*`.
 class GameServices {
 public:
     /// Called once with the success, in a later frame, if the owner given with it is still there.
@@ -28,9 +29,11 @@ public:
     // For a player who is not signed in, the screens do not open and the reports fail.
     virtual void ShowLeaderboards() = 0;
     virtual void ShowAchievements() = 0;
-    virtual void ReportScore(const std::string& board, int64_t score, Ref<Referable> owner = {}, Completion done = {}) = 0;
+    virtual void ReportScore(const std::string& board, int64_t score, Ref<Referable> owner = {},
+                             Completion done = {}) = 0;
     /// 100 per cent unlocks it.
-    virtual void ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner = {}, Completion done = {}) = 0;
+    virtual void ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner = {},
+                                Completion done = {}) = 0;
 };
 
 }  // namespace korvane

@@ -107,7 +107,8 @@ std::optional<std::string> Bundle::Read(const std::string& path) const {
     const auto found = entries.find(path);
     if (found == entries.end()) return std::nullopt;
     const auto [index, size] = found->second;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive->zip.get(), index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive->zip.get(), index, 0),
+                                                                  zip_fclose);
     std::string bytes(size, '\0');
     if (!file || zip_fread(file.get(), bytes.data(), size) != static_cast<zip_int64_t>(size)) return std::nullopt;
     // The checksum is tested only by a read that meets the end.

@@ -11,7 +11,8 @@ constexpr float kSilent = 0.001f;
 /// One second at 400 Hz.
 Sound Tone(std::string name = "") {
     SoundData tone{8000, 1, {}};
-    for (int i = 0; i < tone.rate; ++i) tone.samples.push_back(static_cast<int16_t>(12000 * std::sin(i * std::numbers::pi / 10)));
+    for (int i = 0; i < tone.rate; ++i)
+        tone.samples.push_back(static_cast<int16_t>(12000 * std::sin(i * std::numbers::pi / 10)));
     return Sound(std::make_shared<const SoundData>(std::move(tone)), std::move(name));
 }
 
@@ -36,7 +37,11 @@ protected:
 };
 
 TEST_F(Sounds, LastAsLongWithOrWithoutADevice) {
-    const struct { float pitch; bool mute, loop; float seconds; } cases[] = {
+    const struct {
+        float pitch;
+        bool mute, loop;
+        float seconds;
+    } cases[] = {
         {1, false, false, 1}, {2, false, false, 0.5f}, {1, true, false, 1}, {0, false, false, 4}, {1, false, true, 4}};
     Time::SetScale(0);
     for (const bool device : {false, true}) {

@@ -40,7 +40,9 @@ TEST_F(Web, SendsHeadersInOrderAndBodiesWhole) {
     server.Answer("/in", "hello");
     const std::string binary("a\0b\xff", 4);
     // The server keeps equal names in the order they came, and sorts the rest.
-    EXPECT_EQ(Finished(Http::Get(server.Url("/in"), {{"X-Step", "2"}, {"Accept", "text/html"}, {"X-Step", "1"}})).Body(), "hello");
+    EXPECT_EQ(
+        Finished(Http::Get(server.Url("/in"), {{"X-Step", "2"}, {"Accept", "text/html"}, {"X-Step", "1"}})).Body(),
+        "hello");
     Finished(Http::Post(server.Url("/in"), binary, {{"Content-Type", "application/json"}}));
     Finished(Http::PostForm(server.Url("/in"), {{"name", "A & B"}, {"seats", "1,2"}}));
 
@@ -59,24 +61,34 @@ TEST_F(Web, EveryFailureGivesAnErrorText) {
     server.Answer("/gone", "no", 404);
     server.Answer("/large", std::string(kLimit + 1, 'x'));
     server.Handle("/endless", [](const auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [](size_t sent, httplib::DataSink& sink) { return sent < 100 * kLimit && sink.write("0123456789", 10); });
+        response.set_chunked_content_provider("text/plain", [](size_t sent, httplib::DataSink& sink) {
+            return sent < 100 * kLimit && sink.write("0123456789", 10);
+        });
     });
     server.Handle("/cut", [](const auto&, httplib::Response& response) {
-        response.set_content_provider(100, "image/png", [](size_t sent, size_t, httplib::DataSink& sink) { return sent == 0 && sink.write("half", 4); });
+        response.set_content_provider(100, "image/png", [](size_t sent, size_t, httplib::DataSink& sink) {
+            return sent == 0 && sink.write("half", 4);
+        });
     });
-    server.Handle("/escape", [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/null"); });
+    server.Handle("/escape",
+                  [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/null"); });
     server.Handle("/round", [](const auto&, httplib::Response& response) { response.set_redirect("/round"); });
 
-    const std::pair<std::string, const char*> cases[] = {
-        {server.Url("/gone"), "404"}, {server.Url("/large"), "too large"}, {server.Url("/endless"), "too large"},
-        {server.Url("/cut"), "partial"}, {server.Url("/escape"), "protocol"}, {server.Url("/round"), "redirects"},
-        {LoopbackServer().Url("/closed"), "connect"}};
-    for (const auto& [url, reason] : cases) EXPECT_THAT(Finished(Http::Get(url, {}, kLimit)).Error(), HasSubstr(reason)) << url;
+    const std::pair<std::string, const char*> cases[] = {{server.Url("/gone"), "404"},
+                                                         {server.Url("/large"), "too large"},
+                                                         {server.Url("/endless"), "too large"},
+                                                         {server.Url("/cut"), "partial"},
+                                                         {server.Url("/escape"), "protocol"},
+                                                         {server.Url("/round"), "redirects"},
+                                                         {LoopbackServer().Url("/closed"), "connect"}};
+    for (const auto& [url, reason] : cases)
+        EXPECT_THAT(Finished(Http::Get(url, {}, kLimit)).Error(), HasSubstr(reason)) << url;
 }
 
 TEST_F(Web, WhatCannotBeSentFailsAtOnce) {
-    for (const WebRequest& request : {Http::Get(""), Http::Get("http:///api/movies"), Http::Get("http://:8080/ws"), Http::Get("file:///dev/null"),
-                                      Http::Get(server.Url("/"), {{"X-User", "a\r\nX-Admin: 1"}})}) {
+    for (const WebRequest& request :
+         {Http::Get(""), Http::Get("http:///api/movies"), Http::Get("http://:8080/ws"), Http::Get("file:///dev/null"),
+          Http::Get(server.Url("/"), {{"X-User", "a\r\nX-Admin: 1"}})}) {
         EXPECT_TRUE(request.IsDone() && request.Failed());
     }
     EXPECT_EQ(Http::OpenCount(), 0);

@@ -16,7 +16,9 @@ protected:
 
 TEST_F(Videos, EveryFrameComesBackInOrderWithTheSound) {
     constexpr int kFrames = 12;
-    const auto paint = [](int frame, std::span<PackedColor> pixels) { std::ranges::fill(pixels, PackedColor{static_cast<uint8_t>(20 * frame), 60, 0, 255}); };
+    const auto paint = [](int frame, std::span<PackedColor> pixels) {
+        std::ranges::fill(pixels, PackedColor{static_cast<uint8_t>(20 * frame), 60, 0, 255});
+    };
     VideoCodec::Instance().Write(file, {50, 30, 24, kFrames, paint, *Sound("ui/error")});
 
     const auto reader = VideoCodec::Instance().Open(file);
@@ -45,7 +47,8 @@ TEST_F(Videos, OneThatCannotBePlayedIsSkipped) {
     blanked.replace(100, logo.size() / 2, logo.size() / 2, '\xff');
     player.Play(file);
     EXPECT_NE(player.Error(), "");
-    for (const std::string& bytes : {std::string(), std::string("no video"), logo.substr(0, logo.size() / 2), blanked}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("no video"), logo.substr(0, logo.size() / 2), blanked}) {
         WriteFile(file, bytes);
         player.Play(file);
         EXPECT_TRUE(RunUntil([&] { return !player.IsPlaying(); }));

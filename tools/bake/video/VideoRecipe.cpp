@@ -17,11 +17,14 @@ void Paint(const std::vector<Slide>& slides, float time, std::span<PackedColor> 
     std::ranges::fill(pixels, PackedColor{0, 0, 0, 255});
     for (const Slide& slide : slides) {
         const float opacity = glm::smoothstep(slide.fade.x, slide.fade.y, time);
-        std::ranges::transform(pixels, slide.picture.Pixels(), pixels.begin(), [=](PackedColor under, PackedColor over) {
-            const float share = opacity * over.a / 255;
-            const auto mix = [=](uint8_t from, uint8_t to) { return static_cast<uint8_t>(from + (to - from) * share); };
-            return PackedColor{mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255};
-        });
+        std::ranges::transform(
+            pixels, slide.picture.Pixels(), pixels.begin(), [=](PackedColor under, PackedColor over) {
+                const float share = opacity * over.a / 255;
+                const auto mix = [=](uint8_t from, uint8_t to) {
+                    return static_cast<uint8_t>(from + (to - from) * share);
+                };
+                return PackedColor{mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255};
+            });
     }
 }
 
@@ -45,8 +48,11 @@ void BakeVideo(Job& job) {
     VideoDraft video{.width = slides[0].picture.Width(), .height = slides[0].picture.Height()};
     const float rate = static_cast<float>(video.framesPerSecond);
     video.frameCount = RoundToInt(file["seconds"].As<float>() * rate);
-    video.paint = [&](int frame, std::span<PackedColor> pixels) { Paint(slides, static_cast<float>(frame) / rate, pixels); };
-    if (const Node sound = file["sound"]) video.soundtrack = SoundData::Load(job.ReadAsset(Sound::PathOf(sound.Text()), sound));
+    video.paint = [&](int frame, std::span<PackedColor> pixels) {
+        Paint(slides, static_cast<float>(frame) / rate, pixels);
+    };
+    if (const Node sound = file["sound"])
+        video.soundtrack = SoundData::Load(job.ReadAsset(Sound::PathOf(sound.Text()), sound));
 
     const TemporaryFolder folder;
     const Path encoded = folder.Location() / "video.mp4";
@@ -54,8 +60,11 @@ void BakeVideo(Job& job) {
     job.Write(job.Name() + ".mp4", ReadFile(encoded).value());
 }
 
-KORVANE_RECIPE({.name = "video", .stage = Stage::Pictures, .folder = "videos",
-                .code = {"tools/bake/video", "src/platform/video/plugin"}, .run = BakeVideo});
+KORVANE_RECIPE({.name = "video",
+                .stage = Stage::Pictures,
+                .folder = "videos",
+                .code = {"tools/bake/video", "src/platform/video/plugin"},
+                .run = BakeVideo});
 
 }  // namespace
 }  // namespace korvane::bake

@@ -50,7 +50,8 @@ public:
         PostReply(this, [this] { opening.Raise(); });
         if (isVideo) PostReply(this, [this] { started.Raise(); });
         LocalAds::Play(slot, [self = Ref<FullScreenAd>(this), isVideo](AdResult result) {
-            if (isVideo && result == AdResult::Finished) PostReply(self, [self] { self->rewarded.Raise({"Reward", 1}); });
+            if (isVideo && result == AdResult::Finished)
+                PostReply(self, [self] { self->rewarded.Raise({"Reward", 1}); });
             PostReply(self, [self] { self->closed.Raise(); });
         });
     }
@@ -119,7 +120,9 @@ private:
 class LocalAdNetwork : public AdNetwork {
 public:
     void Initialise(const std::string&) override {}
-    std::unique_ptr<Advertisement> MakeInterstitial() override { return std::make_unique<FullScreenAd>(AdSlot::Interstitial); }
+    std::unique_ptr<Advertisement> MakeInterstitial() override {
+        return std::make_unique<FullScreenAd>(AdSlot::Interstitial);
+    }
     std::unique_ptr<Advertisement> MakeBanner(BannerPlace place) override { return std::make_unique<BannerAd>(place); }
     std::unique_ptr<NativeAdvertisement> MakeNative() override { return std::make_unique<NativeAd>(); }
     Advertisement& RewardedVideo() override { return rewardedVideo; }

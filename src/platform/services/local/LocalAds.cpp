@@ -28,7 +28,8 @@ void CountShow(AdSlot slot) { ++(*shows)[slot]; }
 
 void Play(AdSlot slot, std::function<void(AdResult)> done) {
     const AdScript script = ScriptOf(slot);
-    if (script == AdScript::Unavailable || script == AdScript::Failed || AdCard::IsShown()) return done(AdResult::Failed);
+    if (script == AdScript::Unavailable || script == AdScript::Failed || AdCard::IsShown())
+        return done(AdResult::Failed);
     CountShow(slot);
     if (script != AdScript::Ready) return done(script == AdScript::Finished ? AdResult::Finished : AdResult::Skipped);
     AdCard::Show(IsRewarded(slot) ? "services/RewardedVideo" : "services/Interstitial", std::move(done));

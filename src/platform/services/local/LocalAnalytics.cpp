@@ -31,8 +31,10 @@ Analytics& Analytics::Instance() { return *analytics; }
 
 void LocalAnalytics::Send(std::string_view event, const Parameters& parameters) {
     Json table = Json::object();
-    for (const auto& [name, value] : parameters) table[name] = std::visit([](const auto& held) { return Json(held); }, value);
-    const Json line = {{"time", Calendar::Format(Calendar::Universal(), "%FT%TZ")}, {"event", event}, {"parameters", table}};
+    for (const auto& [name, value] : parameters)
+        table[name] = std::visit([](const auto& held) { return Json(held); }, value);
+    const Json line = {
+        {"time", Calendar::Format(Calendar::Universal(), "%FT%TZ")}, {"event", event}, {"parameters", table}};
     std::ofstream file(UserFolder::Path() / kFileName, std::ios::app);
     file << WriteJson(line) << std::endl;
     if (file.tellp() > static_cast<std::streamoff>(kLargestFile)) DropOlderHalf();

@@ -45,12 +45,14 @@ void LocalGameServices::ReportScore(const std::string& board, int64_t score, Ref
     Report(scores, board, score, owner, std::move(done));
 }
 
-void LocalGameServices::ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner, Completion done) {
+void LocalGameServices::ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner,
+                                       Completion done) {
     Report(progress, achievement, percent > 0 ? std::min(percent, 100.0) : 0, owner, std::move(done));
 }
 
 template <class Value>
-void LocalGameServices::Report(std::map<std::string, Value>& bests, const std::string& id, Value value, Ref<Referable> owner, Completion done) {
+void LocalGameServices::Report(std::map<std::string, Value>& bests, const std::string& id, Value value,
+                               Ref<Referable> owner, Completion done) {
     bool accepted = signedIn && !failing;
     if (accepted) {
         Value& best = bests.try_emplace(id, value).first->second;
@@ -66,7 +68,8 @@ void LocalGameServices::ShowPanel(const std::string& templateName) const {
 }
 
 bool LocalGameServices::Save() const {
-    return WriteStandInFile(kFileName, WriteJson({{"signedIn", signedIn}, {"scores", scores}, {"achievements", progress}}));
+    return WriteStandInFile(kFileName,
+                            WriteJson({{"signedIn", signedIn}, {"scores", scores}, {"achievements", progress}}));
 }
 
 }  // namespace korvane

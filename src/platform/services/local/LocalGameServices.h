@@ -18,7 +18,8 @@ public:
     void ShowLeaderboards() override { ShowPanel("services/Leaderboards"); }
     void ShowAchievements() override { ShowPanel("services/Achievements"); }
     void ReportScore(const std::string& board, int64_t score, Ref<Referable> owner = {}, Completion done = {}) override;
-    void ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner = {}, Completion done = {}) override;
+    void ReportProgress(const std::string& achievement, double percent, Ref<Referable> owner = {},
+                        Completion done = {}) override;
 
     /// While set, sign-ins and reports fail.
     bool failing = false;
@@ -28,7 +29,8 @@ public:
 private:
     void ShowPanel(const std::string& templateName) const;
     template <class Value>
-    void Report(std::map<std::string, Value>& bests, const std::string& id, Value value, Ref<Referable> owner, Completion done);
+    void Report(std::map<std::string, Value>& bests, const std::string& id, Value value, Ref<Referable> owner,
+                Completion done);
     bool Save() const;
 
     Configuration configuration;

@@ -22,6 +22,8 @@ Global<Mailbox> mailbox;
 
 }  // namespace
 
-void PostReply(Ref<Referable> owner, std::function<void()> reply) { mailbox->waiting.emplace_back(owner, std::move(reply)); }
+void PostReply(Ref<Referable> owner, std::function<void()> reply) {
+    mailbox->waiting.emplace_back(owner, std::move(reply));
+}
 
 }  // namespace korvane

@@ -80,13 +80,15 @@ public:
 
     void CopyFrame(std::span<PackedColor> pixels) override {
         const AVFrame& frame = pictures.Current();
-        converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                             width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
+                                             static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
+                                             SWS_BILINEAR, nullptr, nullptr, nullptr));
         // The converter may write past the end of a row, so it gets a frame with the padding that it expects.
         const Owned<AVFrame> converted(av_frame_alloc());
         if (!converter || sws_scale_frame(converter.get(), converted.get(), &frame) < 0) return;
         for (int y = 0; y < height; ++y) {
-            std::memcpy(&pixels[y * width], converted->data[0] + y * converted->linesize[0], width * sizeof(PackedColor));
+            std::memcpy(&pixels[y * width], converted->data[0] + y * converted->linesize[0],
+                        width * sizeof(PackedColor));
         }
     }
 

@@ -5,7 +5,8 @@ namespace {
 
 class TrackWriter {
 public:
-    TrackWriter(AVFormatContext& file, AVCodecID id, const std::function<void(AVCodecContext&)>& configure) : file(file) {
+    TrackWriter(AVFormatContext& file, AVCodecID id, const std::function<void(AVCodecContext&)>& configure)
+        : file(file) {
         const AVCodec* kind = avcodec_find_encoder(id);
         if (!kind) Check(AVERROR_ENCODER_NOT_FOUND);
         encoder.reset(avcodec_alloc_context3(kind));
@@ -39,8 +40,9 @@ private:
 };
 
 void WritePictures(TrackWriter& track, const VideoDraft& video) {
-    const Owned<SwsContext> converter(sws_getContext(video.width, video.height, AV_PIX_FMT_RGBA, video.width, video.height,
-                                                     AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const Owned<SwsContext> converter(sws_getContext(video.width, video.height, AV_PIX_FMT_RGBA, video.width,
+                                                     video.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
+                                                     nullptr));
     const size_t count = static_cast<size_t>(video.width * video.height);
     std::vector<PackedColor> pixels(count + AV_INPUT_BUFFER_PADDING_SIZE);
     const uint8_t* const planes[AV_NUM_DATA_POINTERS] = {&pixels[0].r};
@@ -70,7 +72,8 @@ void WriteSound(TrackWriter& track, const SoundData& sound) {
         Check(av_frame_get_buffer(frame.get(), 0));
         for (int channel = 0; channel < sound.channels; ++channel) {
             float* const plane = reinterpret_cast<float*>(frame->data[channel]);
-            for (int i = 0; i < frame->nb_samples; ++i) plane[i] = sound.samples[(start + i) * sound.channels + channel] / float{INT16_MAX};
+            for (int i = 0; i < frame->nb_samples; ++i)
+                plane[i] = sound.samples[(start + i) * sound.channels + channel] / float{INT16_MAX};
         }
         track.Add(frame.get());
     }
