@@ -30,6 +30,14 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+std::optional<std::string> FromBase64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    const int padding = text.ends_with("=") + text.ends_with("==");
+    const int size = EVP_DecodeBlock(Out(bytes), In(text), static_cast<int>(text.size())) - padding;
+    bytes.resize(std::max(size, 0));
+    return ToBase64(bytes) == text ? std::optional(bytes) : std::nullopt;
+}
+
 std::string ContentHash(std::string_view bytes) { return ToHex(Sha1(bytes).substr(0, 16)); }
 
 }  // namespace korvane

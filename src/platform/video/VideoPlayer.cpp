@@ -7,21 +7,22 @@
 #include "platform/render/QuadBatch.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Registration.h"
+#include "platform/storage/UserFolder.h"
 #include "platform/video/VideoCodec.h"
 
 namespace korvane {
 
-KORVANE_COMPONENT(VideoPlayer, OPERATIONS(Stop, IsPlaying));
+KORVANE_COMPONENT(VideoPlayer, OPERATIONS(Play, Stop, IsPlaying));
 
 VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Play(const Path& file) {
+void VideoPlayer::Play(const std::string& file) {
     Stop();
     error.clear();
     try {
-        if (IsLive()) Open(file);
+        if (IsLive()) Open(UserFolder::Path() / file);
     } catch (const std::runtime_error& reason) {
         GiveUp(reason);
     }

@@ -15,8 +15,9 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// A video that cannot be played is skipped: the reason is logged and kept in `Error`.
-    void Play(const Path& file);
+    /// Plays a file of the user's folder, or one given by its full path. A video that cannot be played is skipped: the
+    /// reason is logged and kept in `Error`.
+    void Play(const std::string& file);
     void Stop();
     bool IsPlaying() const { return reader != nullptr; }
     /// Of the last `Play`; empty when all went well.

@@ -60,7 +60,9 @@ TEST_F(Web, EveryFailureGivesAnErrorText) {
     constexpr size_t kLimit = 1000;
     server.Answer("/gone", "no", 404);
     server.Answer("/large", std::string(kLimit + 1, 'x'));
-    server.Handle("/compressed", [](const auto&, httplib::Response& response) { response.set_content(std::string(100 * kLimit, 'x'), "text/plain"); });
+    server.Handle("/compressed", [](const auto&, httplib::Response& response) {
+        response.set_content(std::string(100 * kLimit, 'x'), "text/plain");
+    });
     server.Handle("/endless", [](const auto&, httplib::Response& response) {
         response.set_chunked_content_provider("image/png", [](size_t sent, httplib::DataSink& sink) {
             return sent < 100 * kLimit && sink.write("0123456789", 10);
@@ -75,13 +77,11 @@ TEST_F(Web, EveryFailureGivesAnErrorText) {
                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/null"); });
     server.Handle("/round", [](const auto&, httplib::Response& response) { response.set_redirect("/round"); });
 
-    const std::pair<std::string, const char*> cases[] = {{server.Url("/gone"), "404"},
-                                                         {server.Url("/large"), "too large"},
-                                                         {server.Url("/endless"), "too large"},
-                                                         {server.Url("/compressed"), "too large"}, {server.Url("/cut"), "partial"},
-                                                         {server.Url("/escape"), "protocol"},
-                                                         {server.Url("/round"), "redirects"},
-                                                         {LoopbackServer().Url("/closed"), "connect"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {server.Url("/gone"), "404"},          {server.Url("/large"), "too large"},
+        {server.Url("/endless"), "too large"}, {server.Url("/compressed"), "too large"},
+        {server.Url("/cut"), "partial"},       {server.Url("/escape"), "protocol"},
+        {server.Url("/round"), "redirects"},   {LoopbackServer().Url("/closed"), "connect"}};
     for (const auto& [url, reason] : cases)
         EXPECT_THAT(Finished(Http::Get(url, {}, kLimit)).Error(), HasSubstr(reason)) << url;
 }
