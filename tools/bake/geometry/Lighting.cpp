@@ -68,7 +68,7 @@ private:
     float Length(uint32_t a, uint32_t b) const { return glm::distance(vertices[a].position, vertices[b].position); }
 
     std::optional<uint32_t> Middle(uint32_t a, uint32_t b) {
-        constexpr int kVisibleStep = 11;    // of 255
+        constexpr int kVisibleStep = 13;    // of 255
         constexpr float kLongestEdge = 12;  // times `finest`: a pool of light could hide along a longer one
         const float length = Length(a, b);
         if (length < 2 * finest) return {};

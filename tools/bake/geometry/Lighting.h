@@ -14,6 +14,9 @@ struct FixedLamp {
     float range = 10;
     Vec3 aim{0, -1, 0};
     float coneDegrees = 360;
+    /// These two are for the live lamp that stands in its place, to light whatever moves.
+    float halo = 0;
+    float flicker = 0;
 };
 
 /// What stands in the light's way.

@@ -15,6 +15,52 @@ std::vector<RayTree::Triangle> TrianglesOf(const Shell& shell) {
     return triangles;
 }
 
+/// The triangles whose centres lie in one slice of a branch.
+struct Bin {
+    Bounds box;
+    uint32_t count = 0;
+
+    void Add(const Bin& other) {
+        box.Add(other.box);
+        count += other.count;
+    }
+    /// A ray meets a box about as often as its surface is large.
+    float Cost() const {
+        const Vec3 size = box.Size();
+        return (size.x * size.y + size.y * size.z + size.z * size.x) * static_cast<float>(count);
+    }
+};
+
+constexpr int kBins = 8;
+using Bins = std::array<Bin, kBins>;
+
+int BinOf(const Bounds& box, const Bounds& centres, int axis) {
+    const float size = centres.Size()[axis];
+    return size > 0 ? std::min(static_cast<int>((box.Centre()[axis] - centres.min[axis]) / size * kBins), kBins - 1)
+                    : 0;
+}
+
+struct Cut {
+    float cost = kFar;
+    int axis = 0;
+    int bin = 0;
+};
+
+Cut CheapestCut(const std::array<Bins, 3>& bins) {
+    Cut best;
+    for (int axis = 0; axis < 3; ++axis) {
+        Bins from = bins[axis];
+        for (int bin = kBins - 2; bin > 0; --bin) from[bin].Add(from[bin + 1]);
+        Bin before;
+        for (int bin = 1; bin < kBins; ++bin) {
+            before.Add(bins[axis][bin - 1]);
+            if (before.count == 0 || from[bin].count == 0) continue;
+            if (const float cost = before.Cost() + from[bin].Cost(); cost < best.cost) best = {cost, axis, bin};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 RayTree::RayTree(const Shell& shell) : RayTree(TrianglesOf(shell)) {}
@@ -30,31 +76,40 @@ RayTree::RayTree(const std::vector<Triangle>& triangles) {
     for (const auto& [a, b, c] : triangles) leaves.push_back({a, b - a, c - a, static_cast<uint32_t>(leaves.size())});
     if (leaves.empty()) return;
     branches.push_back({.first = 0, .count = static_cast<uint32_t>(leaves.size())});
-    Split(0);
+    Split(0, 0);
 }
 
-void RayTree::Split(uint32_t branch) {
+void RayTree::Split(uint32_t branch, size_t depth) {
     const uint32_t first = branches[branch].first, count = branches[branch].count;
     const std::span held(leaves.data() + first, count);
-    Vec3 low(kFar), high(-kFar), lowCentre(kFar), highCentre(-kFar);
+    Bounds box, centres;
     for (const Leaf& leaf : held) {
-        low = glm::min(low, leaf.corner + glm::min(Vec3(0), glm::min(leaf.first, leaf.second)));
-        high = glm::max(high, leaf.corner + glm::max(Vec3(0), glm::max(leaf.first, leaf.second)));
-        lowCentre = glm::min(lowCentre, leaf.Centre());
-        highCentre = glm::max(highCentre, leaf.Centre());
+        const Bounds own = leaf.Box();
+        box.Add(own);
+        centres.Add(own.Centre());
     }
-    branches[branch] = {low, high, first, count};
-    if (count <= kLeavesToABranch) return;
+    branches[branch] = {box.min, box.max, first, count};
+    if (count <= kLeavesToABranch || depth + 2 == kDeepest) return;
 
-    const Vec3 spread = highCentre - lowCentre;
-    const int axis = spread.x > spread.y && spread.x > spread.z ? 0 : spread.y > spread.z ? 1 : 2;
-    const uint32_t half = count / 2, children = static_cast<uint32_t>(branches.size());
-    std::ranges::nth_element(held, held.begin() + half, {}, [axis](const Leaf& leaf) { return leaf.Centre()[axis]; });
-    branches[branch] = {low, high, children, 0};
-    branches.push_back({.first = first, .count = half});
-    branches.push_back({.first = first + half, .count = count - half});
-    Split(children);
-    Split(children + 1);
+    std::array<Bins, 3> bins;
+    for (const Leaf& leaf : held) {
+        const Bounds own = leaf.Box();
+        for (int axis = 0; axis < 3; ++axis) bins[axis][BinOf(own, centres, axis)].Add({own, 1});
+    }
+    const Cut cut = CheapestCut(bins);
+    if (cut.cost == kFar) return;
+    const auto isBefore = [&](const Leaf& leaf) { return BinOf(leaf.Box(), centres, cut.axis) < cut.bin; };
+    const auto before = static_cast<uint32_t>(std::partition(held.begin(), held.end(), isBefore) - held.begin());
+    const auto children = static_cast<uint32_t>(branches.size());
+    branches[branch] = {box.min, box.max, children, 0, cut.axis};
+    branches.push_back({.first = first, .count = before});
+    branches.push_back({.first = first + before, .count = count - before});
+    Split(children, depth + 1);
+    Split(children + 1, depth + 1);
+}
+
+Bounds RayTree::Leaf::Box() const {
+    return {corner + glm::min(kZero, glm::min(first, second)), corner + glm::max(kZero, glm::max(first, second))};
 }
 
 std::optional<RayTree::Hit> RayTree::Leaf::Meet(Vec3 origin, Vec3 direction, float reach) const {
@@ -84,8 +139,9 @@ std::optional<RayTree::Hit> RayTree::Cast(Vec3 origin, Vec3 direction, float rea
         const Vec3 enters = glm::min(toLow, toHigh), exits = glm::max(toLow, toHigh);
         if (std::max({enters.x, enters.y, enters.z, 0.f}) > std::min({exits.x, exits.y, exits.z, reach})) continue;
         if (branch.count == 0) {
-            waiting[count++] = branch.first;
-            waiting[count++] = branch.first + 1;
+            const bool rising = direction[branch.axis] > 0;  // the nearer half goes first, and may spare the other
+            waiting[count++] = branch.first + rising;
+            waiting[count++] = branch.first + !rising;
         }
         for (const Leaf& leaf : std::span(leaves).subspan(branch.count > 0 ? branch.first : 0, branch.count)) {
             if (const auto hit = leaf.Meet(origin, direction, reach)) {

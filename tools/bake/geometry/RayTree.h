@@ -33,16 +33,17 @@ private:
         Vec3 corner, first, second;  // a corner and the two edges that leave it
         uint32_t index;
 
-        Vec3 Centre() const { return corner + (first + second) / 3.f; }
+        Bounds Box() const;
         std::optional<Hit> Meet(Vec3 origin, Vec3 direction, float reach) const;
     };
     /// Holds `count` leaves from `first`; with a count of 0, the branches `first` and `first + 1`.
     struct Branch {
         Vec3 low, high;
         uint32_t first, count;
+        int axis = 0;
     };
 
-    void Split(uint32_t branch);
+    void Split(uint32_t branch, size_t depth);
 
     std::vector<Leaf> leaves;
     std::vector<Branch> branches;

@@ -85,13 +85,15 @@ void AddUse(const Node& shape, const Site& site) {
 
 void AddLamp(const Node& shape, const Site& site) {
     const Node lamp = shape["lamp"];
-    lamp.AllowOnly({"color", "range", "power", "aim", "cone"});
+    lamp.AllowOnly({"color", "range", "power", "aim", "cone", "halo", "flicker"});
     const Vec3 color = lamp["color"] ? Vec3(site.Colors().Read(lamp["color"])) : kOne;
     site.assembly->lamps.push_back({.position = site.matrix[3],
                                     .light = color * ReadNumber(lamp["power"], 1),
                                     .range = ReadLength(lamp["range"]),
                                     .aim = Normalized(Mat3(site.matrix) * ReadTriple(lamp["aim"], -kUp)),
-                                    .coneDegrees = ReadLength(lamp["cone"], 360)});
+                                    .coneDegrees = ReadLength(lamp["cone"], 360),
+                                    .halo = ReadNumber(lamp["halo"], 0),
+                                    .flicker = ReadNumber(lamp["flicker"], 0)});
 }
 
 KORVANE_SHAPE({.name = "group", .build = AddGroup});

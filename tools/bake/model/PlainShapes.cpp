@@ -180,6 +180,8 @@ KORVANE_SHAPE({.name = "crown", .keys = {"cards", "size"}, .form = Crown});
 
 }  // namespace
 
-int ShapeRequest::Sides(int usual) const { return Fewer(ReadCount(shape["sides"], usual, 3, 128), level, 4); }
+int ShapeRequest::Sides(int usual) const {
+    return Fewer(ReadCount(shape["sides"], usual, 3, 128), level, level + 1 < kDetailLevels ? 4 : 3);
+}
 
 }  // namespace korvane::bake

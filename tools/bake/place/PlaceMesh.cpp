@@ -113,12 +113,49 @@ private:
             level.geometry.Weld();
             std::ranges::for_each(level.geometry.vertices, light);
             Refine(level.geometry, finest, light);
-            Geometry land = chunk.land;
+            Geometry land = &level == &chunk.levels.back() && finest != grain ? CoarseLand(chunk) : chunk.land;
             if (finest == grain && IsInArea(land)) Refine(land, finest, paintAndLight);
             level.geometry.Add(land);
             level.geometry.Add(chunk.water);
             finest *= kCoarserGrain;
         }
+    }
+
+    /// The land with its inner vertices drawn together onto a few of them. Its border stays, so no crack opens
+    /// towards a neighbour. Land that would move enough to show a floating soldier or a buried stream stays whole.
+    Geometry CoarseLand(const Chunk& chunk) const {
+        constexpr float kParts = 4, kGreatestShift = 0.6f;
+        Bounds bounds;
+        for (const MeshVertex& vertex : chunk.land.vertices) bounds.Add(vertex.position);
+        const Vec2 low = Plan(bounds.min), high = Plan(bounds.max), part = (high - low) / kParts;
+        if (bounds.IsEmpty() || chunk.water.FaceCount() > 0 ||
+            place.terrain->IsCutNear(Plan(bounds.Centre()), kChunkMetres))
+            return chunk.land;
+
+        const auto drawnTogether = [&](MeshVertex vertex) {
+            const Vec2 point = Plan(vertex.position);
+            if (glm::any(glm::equal(point, low)) || glm::any(glm::equal(point, high))) return vertex;
+            const Vec2 hub = low + glm::clamp(glm::round((point - low) / part), 1.f, kParts - 1) * part;
+            const uint8_t surface = vertex.surface;
+            vertex = *std::ranges::min_element(
+                chunk.land.vertices, {}, [&](const MeshVertex& other) { return Distance(Plan(other.position), hub); });
+            vertex.surface = surface;
+            return vertex;
+        };
+        std::vector<MeshVertex> moved;
+        std::ranges::transform(chunk.land.vertices, std::back_inserter(moved), drawnTogether);
+        Geometry coarse;
+        for (const glm::uvec3 face : chunk.land.faces.at("")) {
+            const Vec3 a = moved[face.x].position, b = moved[face.y].position, c = moved[face.z].position,
+                       centre = (a + b + c) / 3.f;
+            if (a == b || b == c || c == a) continue;
+            const bool isWalked = place.area.Contains(Plan(centre)) && place.terrain->Clearance(Plan(centre), 1) <= 0;
+            if (isWalked && std::abs(centre.y - place.terrain->Height(Plan(centre))) > kGreatestShift)
+                return chunk.land;
+            coarse.AddFace("", {moved[face.x], moved[face.y], moved[face.z]});
+        }
+        coarse.Weld();
+        return coarse;
     }
 
     bool IsInArea(const Geometry& geometry) const {

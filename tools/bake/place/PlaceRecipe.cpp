@@ -32,6 +32,7 @@ void BakePlace(Job& job) {
     survey.Write(place.area);
     survey.Write(ground.points);
     survey.Write(ground.faces);
+    survey.Write(place.assembly.lamps);
     job.Write(SurveyPath(name), survey.bytes);
 }
 
@@ -53,6 +54,26 @@ void AddMap(DraftObject& object, const Rect& area, const Node& name) {
     map.Set("MeshRenderer", Node::From({{"mesh", "map"}, {"picture", MapName(name.Text())}}, name));
 }
 
+/// The place has their light in it already; these shed it on whatever moves there.
+void AddLamps(DraftObject& object, const std::vector<FixedLamp>& lamps, const Node& name) {
+    for (const FixedLamp& lamp : lamps) {
+        const float power = std::max({lamp.light.r, lamp.light.g, lamp.light.b});
+        if (power <= 0) continue;
+        const Vec3 color = lamp.light / power;
+        DraftObject& child = object.AddChild("Fixed lamp", name);
+        child.position = lamp.position;
+        child.rotation = FromToRotation(kForward, lamp.aim);
+        child.Set("Lamp", Node::From({{"baked", true},
+                                      {"color", {color.r, color.g, color.b}},
+                                      {"intensity", power},
+                                      {"range", lamp.range},
+                                      {"spotAngle", lamp.coneDegrees < 360 ? lamp.coneDegrees : 0},
+                                      {"halo", lamp.halo},
+                                      {"flicker", lamp.flicker}},
+                                     name));
+    }
+}
+
 void ExpandPlace(Draft& draft, DraftObject& object, const Node& name) {
     if (!draft.job.HasAsset(SurveyPath(name.Text()))) name.Fail("there is no place \"{}\"", name.Text());
     const std::string bytes = draft.job.ReadAsset(SurveyPath(name.Text()));
@@ -70,6 +91,7 @@ void ExpandPlace(Draft& draft, DraftObject& object, const Node& name) {
                                         name));
     AddColliders(draft.job, object, name);
     AddMap(object, area, name);
+    AddLamps(object, survey.Read<std::vector<FixedLamp>>(), name);
 }
 
 KORVANE_RECIPE({.name = "place",

@@ -96,6 +96,12 @@ float Terrain::Clearance(Vec2 point, float reach) const {
     return reach;
 }
 
+bool Terrain::IsCutNear(Vec2 point, float reach) const {
+    return std::ranges::any_of(features, [&](const TerrainFeature& feature) {
+        return feature.cuts && feature.region.Measure(point, reach).distance < reach;
+    });
+}
+
 std::optional<Terrain::Water> Terrain::WaterNear(Vec2 point) const {
     std::optional<Water> water;
     float nearest = kInfinity;

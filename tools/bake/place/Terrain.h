@@ -61,6 +61,8 @@ public:
     /// Metres to the nearest path, clearing or hole, at most `reach`; negative on one.
     float Clearance(Vec2 point, float reach) const;
 
+    bool IsCutNear(Vec2 point, float reach) const;
+
     struct Water {
         float height;
         Vec3 color;

@@ -30,16 +30,15 @@ void AddStairs(const Node& shape, const Site& site) {
     seen.style.solidity = Solidity::None;
 
     Shell steps;
-    std::vector<Vec2> outline{back};
-    for (int i = 0; i < count; ++i) {
-        const Vec2 foot = step * static_cast<float>(i);
-        outline.insert(outline.end(), {foot, foot + Vec2(0, step.y)});
-        const Vec3 tread(0, foot.y + step.y - kBoard / 2, foot.x + step.x / 2);
-        if (open) steps.Add(Moved(BoxShell({size.x, kBoard, step.x}), Shifted(tread)));
+    for (int i = 1; i <= count; ++i) {
+        const Vec2 edge = step * static_cast<float>(i);
+        const float thickness = open ? kBoard : edge.y;
+        steps.Add(
+            Moved(BoxShell({size.x, thickness, step.x}), Shifted({0, edge.y - thickness / 2, edge.x - step.x / 2})));
     }
-    outline.push_back(top);
-    if (!open) return seen.Add(SideView(outline, size.x));
-    for (const float side : {-1.f, 1.f}) steps.Add(SideView(ramp, kBoard, side * (size.x + kBoard) / 2));
+    for (const float side : {-1.f, 1.f}) {
+        if (open) steps.Add(SideView(ramp, kBoard, side * (size.x + kBoard) / 2));
+    }
     seen.Add(steps);
 }
 

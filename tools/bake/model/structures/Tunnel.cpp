@@ -1,5 +1,6 @@
 #include "bake/geometry/Outline.h"
 #include "bake/geometry/Primitives.h"
+#include "bake/geometry/Region.h"
 #include "bake/model/ShapeKind.h"
 
 namespace korvane::bake {
@@ -53,6 +54,17 @@ public:
                     radial = std::pow(std::pow(share.x, power) + std::pow(share.y, power), 1 / power);
         const float pastEnd = i == 0 ? -Dot(offset, ahead) : i + 1 == path.size() ? Dot(offset, ahead) : -kInfinity;
         return std::max((radial - 1) * size.x, pastEnd);
+    }
+
+    /// Raises or lowers what lies near the passage `other` so that the two floors meet.
+    void LevelWith(const Passage& other, Shell& shell) const {
+        constexpr float kRampLength = 4;
+        const Region own(path, 0), others(other.path, 0);
+        for (Vec3& point : shell.points) {
+            const float height = own.Measure(Plan(point), kInfinity).height;
+            const float step = others.Measure(Plan(point), kInfinity).height - height;
+            point.y += step * (1 - glm::smoothstep(1.f, kRampLength, other.Outside({point.x, height, point.z})));
+        }
     }
 
 private:
@@ -112,8 +124,12 @@ void AddTunnel(const Node& shape, const Site& site) {
         Shell vault = passages[own].Vault(), floor = passages[own].Floor();
         for (size_t other = 0; other < passages.size(); ++other) {
             const auto outside = [&](Vec3 point) { return passages[other].Outside(point) + kOverlap; };
+            if (other < own) {
+                passages[own].LevelWith(passages[other], vault);
+                passages[own].LevelWith(passages[other], floor);
+                floor.Carve([&](Vec3 point) { return outside(point) + kOverlap; });
+            }
             if (other != own) vault.Carve(outside);
-            if (other < own) floor.Carve(outside);
         }
         for (Shell* shell : {&vault, &floor}) {
             const std::vector<Vec3> smooth = shell->points;
