@@ -19,6 +19,8 @@ const struct {
     // Limbs and heads are inside a capsule that does their colliding.
     {{kLooseProps}, {kPlayer, kPlayerLean, kEnemies, kHeadsAndHostages}},
     {{kHeadsAndHostages}, {kEnemies, kVehicles}},
+    {{kWalkers}, {kEnemies, kHeadsAndHostages, kLiveGrenades}},
+    {{kEnemies}, {kPlayer, kPlayerLean, kLiveGrenades}},
     // A grenade starts in its thrower's hand, and the first contact arms it.
     {{kLiveGrenades}, {kPlayer, kPlayerLean, kLooseProps, kHeadsAndHostages}},
 };

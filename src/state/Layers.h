@@ -14,6 +14,7 @@ inline constexpr int kVehicles = 12;
 inline constexpr int kEnemies = 13;
 inline constexpr int kOverlays = 14;  ///< full-screen; the floating origin does not move them
 inline constexpr int kMovingPlatforms = 15;
+inline constexpr int kWalkers = 16;  ///< the capsules that soldiers walk with; shots meet their limbs instead
 inline constexpr int kWater = 18;       ///< the player's shots go on through it
 inline constexpr int kBreakables = 19;  ///< breakable and explosive props; they block sight
 inline constexpr int kPlayerLean = 20;

@@ -47,6 +47,15 @@ bool Soldier::IsFacingTarget() const {
 
 void Soldier::SetPose(Pose pose) { objectWithAnims->SetInt("state", static_cast<int>(pose)); }
 
+bool Soldier::IsInFiringPose() const {
+    constexpr Pose kFiring[] = {Pose::ShootLevel, Pose::ShootDown, Pose::ShootUp, Pose::HeldDown, Pose::HeldUp};
+    return std::ranges::count(kFiring, static_cast<Pose>(objectWithAnims->GetInt("state"))) > 0;
+}
+
+void Soldier::Flinch() {
+    if (objectWithAnims->HasParameter("flinch")) objectWithAnims->SetTrigger("flinch");
+}
+
 void Soldier::TakeFiringPose() {
     const auto current = static_cast<Pose>(objectWithAnims->GetInt("state"));
     const Vec3 eye = Eye(), mark = target->Position();

@@ -45,6 +45,7 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
 
     const Ref<Soldier> soldier = Get<Soldier>();
     if (!soldier) return;
+    soldier->Flinch();
     soldier->OnHit();
     if (hitPoints > 0) return;
     DieAfter(kDyingSeconds);

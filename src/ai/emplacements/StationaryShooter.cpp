@@ -7,6 +7,7 @@
 #include "ai/weapons/Gunfire.h"
 #include "mission/helpers/FadeOut.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/BoneAim.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Time.h"
 #include "player/body/FPSPlayer.h"
@@ -17,6 +18,7 @@ namespace korvane {
 void StationaryShooter::OnStart() {
     if (const auto player = FPSPlayer::Find()) target = player->Object();
     speaker = Get<SoundSource>();
+    posture = GetInChildren<BoneAim>();
     muzzle->SetActive(false);
 }
 
@@ -44,6 +46,7 @@ void StationaryShooter::SetState(EnemyState state) {
         OpenFire();
     } else {
         muzzle->SetActive(false);
+        if (posture) posture->Release();
         CeaseFire();
     }
 }
@@ -51,6 +54,7 @@ void StationaryShooter::SetState(EnemyState state) {
 void StationaryShooter::SetStance(Stance stance) { animator->SetInt("state", static_cast<int>(stance)); }
 
 void StationaryShooter::Aim() {
+    if (posture) posture->AimAt(target->Position());
     if (!IsRecoiling()) {
         const bool down = IsSteeplyBelow(shootPointObject->Position(), target->Position());
         const Stance held = down ? Stance::HoldDown : Stance::HoldLevel;

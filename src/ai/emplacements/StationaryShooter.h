@@ -7,6 +7,7 @@
 namespace korvane {
 
 class Animator;
+class BoneAim;
 class SoundSource;
 
 /// An enemy who turns on the spot and fires instant shots at the player. Its parent, the rig, goes when it dies.
@@ -64,6 +65,7 @@ private:
     Routine RunShotCycle();
 
     Ref<SceneObject> target;
+    Ref<BoneAim> posture;
     Vec3 lastAttacker{};
     bool isShooting = false;
 };

@@ -5,6 +5,7 @@
 #include "ai/weapons/BulletTrailManager.h"
 #include "ai/weapons/Gunfire.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/BoneAim.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -30,11 +31,13 @@ constexpr LayerMask kFlesh{Layers::kPlayer, Layers::kPlayerLean, Layers::kEnemie
 void NPCAttack::OnCreate() {
     owner = Get<Soldier>();
     speaker = Get<SoundSource>();
+    posture = GetInChildren<BoneAim>();
 }
 
 bool NPCAttack::IsCycling() const { return Time::Now() - shootStartTime < fireRate; }
 
 void NPCAttack::OnFrame() {
+    if (posture) owner->target && owner->IsInFiringPose() ? posture->AimAt(owner->AimPoint()) : posture->Release();
     if (doneShooting || shotsFired >= burstShots + randShotsAmt) {
         shotsFired = 0;
         doneShooting = true;

@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-class Animator;
+class BoneAim;
 class Soldier;
 class SoundSource;
 struct RayHit;
@@ -54,6 +54,7 @@ private:
 
     Ref<Soldier> owner;
     Ref<SoundSource> speaker;
+    Ref<BoneAim> posture;
     float shootStartTime = -kInfinity;
     int shotsFired = 0;
     int randShotsAmt = 0;
