@@ -21,6 +21,7 @@ const struct {
     {{kHeadsAndHostages}, {kEnemies, kVehicles}},
     {{kWalkers}, {kEnemies, kHeadsAndHostages, kLiveGrenades}},
     {{kEnemies}, {kPlayer, kPlayerLean, kLiveGrenades}},
+    {{kRockets}, {kEnemies, kWalkers, kHeadsAndHostages, kLooseProps, kTriggers}},
     // A grenade starts in its thrower's hand, and the first contact arms it.
     {{kLiveGrenades}, {kPlayer, kPlayerLean, kLooseProps, kHeadsAndHostages}},
 };

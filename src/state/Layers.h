@@ -20,6 +20,7 @@ inline constexpr int kBreakables = 19;  ///< breakable and explosive props; they
 inline constexpr int kPlayerLean = 20;
 inline constexpr int kMinimap = 21;
 inline constexpr int kHeadsAndHostages = 26;
+inline constexpr int kRockets = 27;
 inline constexpr int kLiveGrenades = 28;
 inline constexpr int kTargets = 29;        ///< protected mission targets and the training's practice targets
 inline constexpr int kSightBlockers = 30;  ///< hides the player from cover-taking soldiers only
