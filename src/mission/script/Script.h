@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/scene/SceneObject.h"
+#include "state/Identifiers.h"
+#include "state/tables/EnemyPreset.h"
+
+/// The words in which the missions' scripts are written. Each does nothing where the scene lacks what it speaks to.
+/// Delays are seconds of game time, and texts are English.
+namespace korvane::Script {
+
+AllMissions Mission();
+void DeclareFinishable();
+
+// Props are the entries of the controller's `EnableWithWaveNumber`. One that is missing is logged and skipped.
+
+Ref<SceneObject> Prop(int index);
+template <class T>
+Ref<T> PropComponent(int index) {
+    const Ref<SceneObject> prop = Prop(index);
+    return prop ? prop->Get<T>() : nullptr;
+}
+void Show(std::initializer_list<int> props);
+void Hide(std::initializer_list<int> props);
+/// Sets the prop's animator going.
+void Animate(int prop);
+/// Writes on the prop's first label.
+void Caption(int prop, const std::string& text);
+void LetPlayerWalk(bool allowed);
+
+// The in-mission screen
+
+void Notify(const std::string& text, float delay);
+void NotifyObjective(int objective, float delay);
+void NotifyMapText(int objective, float delay);
+void Complete(int objective);
+bool IsComplete(int objective);
+void ArrowTo(int prop);
+void ArrowOff();
+/// Adds an enemy of the mission to the total that its kind's banner counts up to.
+void CountQuarryToCome(EnemyKind kind);
+
+int Kills();
+void SetKills(int kills);
+bool AllKilled();
+void FailAfter(float delay);
+/// For a countdown, every frame.
+void ShowTimeLeft(float seconds);
+void EndLowTimeWarning();
+
+// The level's sound
+
+void VoiceOver(int number, float delay);
+void LoopEffect(int number, float delay);
+void StopEffect();
+void SoundAlarm();
+void StartMusic();
+
+// Hostages, charges and other goals
+
+void ActivateHostages(int wave);
+bool HostagesSaved(int wave);
+/// Of the hostage manager's current wave.
+void ReleaseTiedHostages();
+void ReleaseHostage(int prop);
+bool AllHostagesSaved();
+bool CurrentHostagesSaved();
+Ref<SceneObject> CurrentHostage();
+/// Those of the current wave that have been activated.
+List<Ref<SceneObject>> ActiveHostages();
+void ActivateBombs(int wave);
+bool BombsDefused(int wave);
+void ShowShipment(int index);
+void Collect();
+void Destruct();
+void SpinRotor(int prop);
+
+// Vehicles
+
+/// The one tagged "Car" drives on.
+void ReleaseCar();
+
+}  // namespace korvane::Script
