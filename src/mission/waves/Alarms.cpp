@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSeesEverything = 999;
 
-void Sound(int soundEffectIndex) {
+void SoundSiren(int soundEffectIndex) {
     if (soundEffectIndex >= 0) Script::LoopEffect(soundEffectIndex, 1);
 }
 
@@ -37,7 +37,7 @@ Ref<EnemyAI> ExecutionerOf(const SceneObject& hostage) {
 void GameController::RaiseAlarm(int soundEffectIndex) {
     alarmRaised = true;
     for (const Ref<EnemySoldier>& soldier : EnemySoldier::All()) SendAfter(*soldier, *player1);
-    Sound(soundEffectIndex);
+    SoundSiren(soundEffectIndex);
 }
 
 void GameController::RaiseAlarmHostage(int soundEffectIndex) {
@@ -46,7 +46,7 @@ void GameController::RaiseAlarmHostage(int soundEffectIndex) {
     const Ref<SceneObject> hostage = Script::CurrentHostage();
     if (!hostage) return;
     if (const auto soldier = ExecutionerOf(*hostage)) SendAfter(*soldier, *hostage);
-    Sound(soundEffectIndex);
+    SoundSiren(soundEffectIndex);
 }
 
 void GameController::RaiseAlarmAllHostages(int soundEffectIndex) {
@@ -56,7 +56,7 @@ void GameController::RaiseAlarmAllHostages(int soundEffectIndex) {
         const Ref<EnemyAI> soldier = ExecutionerOf(*hostage);
         if (soldier && soldier->targetTag != hostage->Tag()) SendAfter(*soldier, *hostage);
     }
-    Sound(soundEffectIndex);
+    SoundSiren(soundEffectIndex);
 }
 
 void GameController::KillAllSoldiers() {
