@@ -26,7 +26,7 @@ void WireSound() {
     Audio::SetSwitch(SoundKind::Music, [] { return kMusic.Get() == kSwitchOn; });
 }
 
-[[maybe_unused]] void WireState() {
+void WireState() {
     StatePorts& ports = StatePorts::Instance();
     ports.startAnalytics = [] { AnalyticsManager::GetInstance(); };
     ports.startLongLivedServices = [] { AchievementsManager::GetInstance(); };
