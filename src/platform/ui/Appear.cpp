@@ -1,5 +1,6 @@
 #include "platform/ui/Appear.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/system/WidgetParts.h"
@@ -28,7 +29,7 @@ void Appear::Join(WidgetParts& parts) { parts.appear = this; }
 
 void Appear::OnEnable() {
     shownAt = Time::RealNow();
-    PlaySound(sound);
+    Audio::Play(sound);
 }
 
 }  // namespace korvane

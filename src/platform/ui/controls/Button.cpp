@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Button.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/system/WidgetParts.h"
 
@@ -19,7 +20,7 @@ void Button::OnPress(Vec2) { onPress.Run(); }
 void Button::OnRelease(bool completed) {
     onRelease.Run();
     if (!completed) return;
-    PlaySound(sound);
+    Audio::Play(sound);
     onClick.Run();
     clicked.Raise();
 }

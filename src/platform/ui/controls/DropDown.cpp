@@ -1,5 +1,6 @@
 #include "platform/ui/controls/DropDown.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Frame.h"
@@ -50,7 +51,7 @@ void DropDown::OnDisable() { Close(); }
 
 void DropDown::OnRelease(bool completed) {
     if (!completed || options.empty()) return;
-    PlaySound(sound);
+    Audio::Play(sound);
     Open();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Slider.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Image.h"
@@ -35,7 +36,7 @@ void Slider::OnLateFrame() {
 }
 
 void Slider::OnPress(Vec2 point) {
-    PlaySound(sound);
+    Audio::Play(sound);
     Drag(point);
 }
 

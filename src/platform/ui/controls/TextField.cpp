@@ -1,5 +1,6 @@
 #include "platform/ui/controls/TextField.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Global.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -64,7 +65,7 @@ void TextField::OnDisable() {
 
 void TextField::OnRelease(bool completed) {
     if (!completed) return;
-    PlaySound(sound);
+    Audio::Play(sound);
     BeginEdit();
 }
 

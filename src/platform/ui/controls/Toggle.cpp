@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Toggle.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Registration.h"
 
 namespace korvane {
@@ -16,7 +17,7 @@ void Toggle::OnRelease(bool completed) {
         }
     }
     isOn = !isOn;
-    PlaySound(sound);
+    Audio::Play(sound);
     onChanged.Run(isOn);
     changed.Raise(isOn);
 }
