@@ -24,7 +24,8 @@ TEST_F(RectNotation, PlacesAFrameOnTheReferenceScreen) {
     FieldContext context;
     for (const auto& [notation, rect] : cases) {
         const Json fields = ReadRectNotation(notation);
-        for (const FieldInfo& field : frame.Type().fields) field.Set(static_cast<Component*>(&frame), fields[field.name], context);
+        for (const FieldInfo& field : frame.Type().fields)
+            field.Set(static_cast<Component*>(&frame), fields[field.name], context);
         EXPECT_EQ(frame.LocalRect(), rect) << notation;
     }
 }

@@ -11,7 +11,8 @@ namespace {
 
 std::string Row(const std::string& term, std::span<const std::string_view> languages) {
     std::string row;
-    for (const std::string_view language : languages) row += Replace(Localisation::Translate(term, language), ",", " ") + ",";
+    for (const std::string_view language : languages)
+        row += Replace(Localisation::Translate(term, language), ",", " ") + ",";
     // The term is the key, so it keeps its commas and is quoted instead.
     return row + (Contains(term, ",") ? '"' + term + '"' : term) + "\n";
 }
@@ -22,7 +23,8 @@ Path LocalizationCSVGenerator::Write(const Path& dataFolder) const {
     std::string table = Localisation::HeaderLine() + "\n";
     for (const SceneObject* root : Scenes::Roots()) {
         for (const Ref<Label>& label : root->GetAllInChildren<Label>(Inactive::Include)) {
-            if (Localisation::HasTerm(label->term)) table += Row(label->term, std::span(kLanguages).first(NoOfLanguages));
+            if (Localisation::HasTerm(label->term))
+                table += Row(label->term, std::span(kLanguages).first(NoOfLanguages));
         }
     }
     const Path path = dataFolder / "Resources" / kLocalisationTable;

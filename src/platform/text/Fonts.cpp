@@ -5,9 +5,9 @@
 #include FT_OUTLINE_H
 #include <raqm.h>
 
-#include <span>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Fault.h"

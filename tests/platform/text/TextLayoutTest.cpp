@@ -29,7 +29,8 @@ TEST_F(Typesetting, EveryTranslationHasItsGlyphs) {
 
 TEST_F(Typesetting, ArabicIsJoinedAndRunsFromTheRightLineByLine) {
     const TextLayout alone = LayOutText(U"م", {}, kRoomy);
-    for (const PlacedGlyph& glyph : LayOutText(U"ممم", {}, kRoomy).glyphs) EXPECT_NE(glyph.id.index, alone.glyphs[0].id.index);
+    for (const PlacedGlyph& glyph : LayOutText(U"ممم", {}, kRoomy).glyphs)
+        EXPECT_NE(glyph.id.index, alone.glyphs[0].id.index);
 
     const TextLayout wrapped = LayOutText(U"سلام 12 عليكم", {}, {90, 200});
     ASSERT_EQ(wrapped.lines, 2);
@@ -65,8 +66,9 @@ TEST_F(Typesetting, TextShrinksBeforeItCutsAWordAndNeverLeavesItsBox) {
 }
 
 TEST(Unicode, BadBytesBecomeReplacementsAndTheRestSurvives) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"aé語😀", "aé語😀"}, {"\x80z", "�z"}, {"z\xe8\xaa", "z��"}, {"\xc0\xaf", "��"}, {"\xed\xa0\x80", "���"}, {"\xf8z", "�z"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"aé語😀", "aé語😀"},      {"\x80z", "�z"},
+                                                                   {"z\xe8\xaa", "z��"},    {"\xc0\xaf", "��"},
+                                                                   {"\xed\xa0\x80", "���"}, {"\xf8z", "�z"}};
     for (const auto& [bytes, shown] : cases) EXPECT_EQ(EncodeUtf8(DecodeUtf8(bytes)), shown);
 }
 

@@ -18,11 +18,17 @@ protected:
 
 TEST_F(Fingers, WhateverEndsAHoldReleasesTheButtonWithoutAClick) {
     const std::pair<const char*, std::function<void()>> endings[] = {
-        {"cancelled touch", [] { PostInput(TouchEvent{0, Kind::Cancel}); }},
+        {"cancelled touch",
+         [] {
+             PostInput(TouchEvent{0, Kind::Cancel});
+         }},
         {"lost focus", [] { PostInput(FocusLostEvent{}); }},
         {"hidden control", [] { Named("Fire").SetActive(false); }},
         {"disarmed control", [] { Named("Fire").Get<Button>()->interactable = false; }},
-        {"lifted elsewhere", [] { PostInput(TouchEvent{0, Kind::Up, {5, 400}}); }},
+        {"lifted elsewhere",
+         [] {
+             PostInput(TouchEvent{0, Kind::Up, {5, 400}});
+         }},
         {"disarmed group", [] { Named("Play page").Add<Group>().interactable = false; }}};
     Button& fire = *Named("Fire").Get<Button>();
     fire.clicked.Connect(fire, [] { ADD_FAILURE() << "clicked"; });

@@ -79,7 +79,9 @@ TEST_F(Widgets, AFieldTakesWholeCharactersUpToItsLengthAndKeepsItsKeysFromTheGam
     Send(TextEvent{"日本\t語"});
     Send(KeyEvent{Key::Backspace, true});
     EXPECT_FALSE(Input::Pressed(Key::Backspace));
-    Send(TextEvent{"<b>\xff" "0123456789"});
+    Send(
+        TextEvent{"<b>\xff"
+                  "0123456789"});
     EXPECT_EQ(field.text, "日本<b>�012345");
 
     Tap("Music");

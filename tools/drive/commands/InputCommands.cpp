@@ -8,7 +8,9 @@ namespace korvane::drive {
 namespace {
 
 constexpr std::pair<std::string_view, TouchEvent::Kind> kTouchKinds[] = {{"down", TouchEvent::Kind::Down},
-    {"move", TouchEvent::Kind::Move}, {"up", TouchEvent::Kind::Up}, {"cancel", TouchEvent::Kind::Cancel}};
+                                                                         {"move", TouchEvent::Kind::Move},
+                                                                         {"up", TouchEvent::Kind::Up},
+                                                                         {"cancel", TouchEvent::Kind::Cancel}};
 
 Json Deliver(Driver& driver, InputEvent event) {
     PostInput(std::move(event));
@@ -18,7 +20,8 @@ Json Deliver(Driver& driver, InputEvent event) {
 
 Json MoveFinger(Driver& driver, const Arguments& arguments) {
     for (const auto& [word, kind] : kTouchKinds) {
-        if (word == arguments[1]) return Deliver(driver, TouchEvent{arguments.Int(0), kind, {arguments.Float(2), arguments.Float(3)}});
+        if (word == arguments[1])
+            return Deliver(driver, TouchEvent{arguments.Int(0), kind, {arguments.Float(2), arguments.Float(3)}});
     }
     throw Fault("Expected down, move, up or cancel");
 }

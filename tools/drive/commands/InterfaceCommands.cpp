@@ -24,14 +24,18 @@ Json ListControls(Driver&, const Arguments&) {
     for (const SeenControl& seen : InspectControls()) {
         if (seen.state != State::Ready) continue;
         const std::string operation = seen.operations.empty() ? "" : seen.operations.front();
-        controls.push_back({{"name", seen.name}, {"text", seen.text}, {"operation", operation}, {"rect", Pixels(seen.rect)}});
+        controls.push_back(
+            {{"name", seen.name}, {"text", seen.text}, {"operation", operation}, {"rect", Pixels(seen.rect)}});
     }
     return {{"controls", controls}};
 }
 
 bool Matches(const SeenControl& seen, const std::string& what) {
-    const auto isOperation = [&](const std::string& operation) { return operation == what || operation.ends_with("." + what); };
-    return seen.name == what || ToLower(seen.text) == ToLower(what) || std::ranges::any_of(seen.operations, isOperation);
+    const auto isOperation = [&](const std::string& operation) {
+        return operation == what || operation.ends_with("." + what);
+    };
+    return seen.name == what || ToLower(seen.text) == ToLower(what) ||
+           std::ranges::any_of(seen.operations, isOperation);
 }
 
 /// Only those that a player could press are counted, as `controls` lists them.
@@ -67,7 +71,10 @@ Json Press(Driver& driver, const Arguments& arguments) {
 Json ListTexts(Driver&, const Arguments&) {
     Json texts = Json::array();
     for (const SeenText& seen : InspectTexts()) {
-        texts.push_back({{"text", seen.text}, {"rect", Pixels(seen.rect)}, {"clipped", seen.clipped}, {"missingGlyphs", seen.missingGlyphs}});
+        texts.push_back({{"text", seen.text},
+                         {"rect", Pixels(seen.rect)},
+                         {"clipped", seen.clipped},
+                         {"missingGlyphs", seen.missingGlyphs}});
     }
     return {{"texts", texts}};
 }
