@@ -38,6 +38,7 @@ void WireGame(Referable& owner) {
     SetDefaultLayerRules();
     WireSaving(owner);
     WireSound();
+    WireState();
 }
 
 }  // namespace korvane
