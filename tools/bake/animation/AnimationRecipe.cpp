@@ -2,6 +2,7 @@
 #include "bake/animation/MachineBaker.h"
 #include "bake/core/Job.h"
 #include "bake/core/Recipe.h"
+#include "bake/model/Rig.h"
 
 namespace korvane::bake {
 namespace {
@@ -28,9 +29,20 @@ AnimationFile LoadFile(Job& job, const std::string& name, const Node& askedBy, i
     return {document, own["poses"] || own["clips"] ? name : base.clipOwner};
 }
 
+std::vector<PosedBone> LoadSkeleton(Job& job, const Node& model) {
+    if (!model) return {};
+    const Rig rig = ReadRig(LoadModelSource(job, model));
+    std::vector<PosedBone> skeleton;
+    for (int i = 0; i < std::ssize(rig.bones); ++i) {
+        const RigBone bone = rig.Local(i);
+        skeleton.push_back({bone.name, rig.bones[i].parent, {bone.position, bone.rotation}});
+    }
+    return skeleton;
+}
+
 void BakeAnimation(Job& job) {
     const auto [document, clipOwner] = LoadFile(job, job.Name(), {});
-    const ClipSet clips(std::make_shared<const ClipSetData>(BakeClips(document, {})), clipOwner);
+    const ClipSet clips(std::make_shared<const ClipSetData>(BakeClips(document, LoadSkeleton(job, document["skeleton"]))), clipOwner);
     if (clipOwner == job.Name()) job.Write(ClipSet::PathOf(clipOwner), clips->Save());
 
     const Node animator = document["animator"];

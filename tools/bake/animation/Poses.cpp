@@ -1,5 +1,6 @@
 #include "bake/animation/Poses.h"
 
+#include "bake/model/Rig.h"
 #include "platform/animation/Property.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/ComponentType.h"
@@ -69,10 +70,6 @@ void ReadTarget(KeyPose& pose, const std::string& target, const Node& channels) 
 
 void Overlay(KeyPose& pose, const KeyPose& above) {
     for (const auto& [name, key] : above) pose[name] = key;
-}
-
-std::string OtherSide(const std::string& name) {
-    return Contains(name, "Left") ? Replace(name, "Left", "Right") : Replace(name, "Right", "Left");
 }
 
 }  // namespace
