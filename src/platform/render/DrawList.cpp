@@ -52,7 +52,7 @@ void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners) {
         const Color fogged = additive ? clear.WithAlpha(clear.a * (1 - fog))
                                       : Lerp(clear, Color{fogColor.r, fogColor.g, fogColor.b, clear.a}, fog);
         vertices[i] = {corners[i].position - view.eye, corners[i].uv * ink.material->tiling + ink.offset,
-                       PackForBlending(fogged, additive)};
+                       PackForBlending(fogged, additive ? ink.material->cover : 1)};
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) spriteVertices.push_back(vertices[corner]);
     spriteGroups.back().vertexCount = spriteVertices.size() - spriteGroups.back().firstVertex;

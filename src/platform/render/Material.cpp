@@ -12,7 +12,7 @@ Global<StringMap<Picture>> replacedPictures;
 
 KORVANE_RECORD(SkyLook, FIELDS(zenith, horizon, cloudLight, cloudShade, clouds, stars, moon));
 KORVANE_RECORD(MaterialData, FIELDS(shading, blending, color, picture, tiling, scroll, projected, glow, reflection,
-                                    translucency, twoSided, fogged, throughWalls, sky));
+                                    translucency, cover, twoSided, fogged, throughWalls, sky));
 
 MaterialData MaterialData::Read(const Json& fields, FieldContext& context) {
     MaterialData material;

@@ -21,10 +21,10 @@ inline PackedColor Pack(const Color& color) {
     return {PackUnit(color.r), PackUnit(color.g), PackUnit(color.b), PackUnit(color.a)};
 }
 
-/// With alpha multiplied in; light that is only added covers nothing.
-inline PackedColor PackForBlending(const Color& color, bool additive) {
+/// With alpha multiplied in; `cover` is 1 for paint and 0 for light that is only added.
+inline PackedColor PackForBlending(const Color& color, float cover) {
     const float alpha = std::min(color.a, 1.f);
-    return Pack({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
+    return Pack({color.r * alpha, color.g * alpha, color.b * alpha, alpha * cover});
 }
 
 inline Color Unpack(PackedColor color) { return {color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f}; }

@@ -27,6 +27,8 @@ struct QualityLevel {
 constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0}, {90'000, 1, 4096, 40, kFineSwitch}};
 
 constexpr int kSamples = 4;
+constexpr float kHaloByNight = 0.7f;
+constexpr float kHaloByDay = 0.25f;
 constexpr int kProbeSize = 64;
 constexpr float kProbeDetail = 0.15f;
 constexpr float kOrdinaryLens = 1.3f;  // the projection's scale at the field of view that distances are tuned for
@@ -50,10 +52,11 @@ struct ProbePicture {
 
 void CollectHalos(DrawList& list, const Atmosphere& air) {
     const View& view = list.Viewpoint();
+    const float dark = Lerp(kHaloByNight, kHaloByDay, air.sunIntensity - 0.5f);
     const Material glow("effects/glow");
     for (const Lamp* lamp : RenderWorld::Get().lamps) {
         if (lamp->halo <= 0 || !list.Sees(lamp->Object().Layer())) continue;
-        const float strength = std::min(lamp->Brightness() * (lamp->baked ? air.bakedLight : 1), 1.f);
+        const float strength = std::min(lamp->Brightness() * (lamp->baked ? air.bakedLight : 1), 1.f) * dark;
         const Vec3 clearOfWalls = MoveTowards(lamp->Position(), view.eye, lamp->halo / 2);
         list.BeginSprites(glow, clearOfWalls);
         list.AddSprite(clearOfWalls, view.rotation * kRight * lamp->halo, view.rotation * kUp * lamp->halo,
