@@ -9,7 +9,8 @@ constexpr size_t kLongestChain = 16;
 
 ModelLayer FindDefinition(Job& job, const Node& name, const Node& nearFile, const std::string& folder) {
     for (const char* list : {"parts", "models"}) {
-        if (const Node body = nearFile[list][name.Text()]) return {nearFile, body};
+        const Node body = nearFile[list][name.Text()];
+        if (body) return {nearFile, body.IsList() ? Node::MapOf({{"shapes", body}}, body) : body};
     }
     const Path path = Path(folder) / name.Text();
     if (const std::string own = path.string() + ".yaml"; job.HasContent(own) && !job.Load(own)["models"]) {

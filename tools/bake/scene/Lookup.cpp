@@ -54,12 +54,13 @@ DraftObject* FindBelow(DraftObject& top, std::string_view path) {
 
 DraftObject& Resolve(const Draft& draft, DraftObject& from, int scope, std::string_view path) {
     const bool relative = path.starts_with('.');
-    // A value handed to a template must not be caught by a namesake deep inside it, so start from the whole copy.
-    const DraftObject* writer = scope >= 0 ? draft.scopes.at(scope) : &from;
+    // A value handed into a template must not be caught by a namesake deep inside it, so the search starts from the
+    // nearest object that was written in the same place as the value.
+    const auto isForeign = [&](const DraftObject* object) {
+        return scope >= 0 && object->origin.Scope() != scope && object != draft.scopes.at(scope);
+    };
     DraftObject* start = &from;
-    for (DraftObject* object = &from; object && object != writer && !relative; object = object->parent) {
-        if (std::ranges::count(draft.scopes, object)) start = object;
-    }
+    while (!relative && start->parent && isForeign(start)) start = start->parent;
     for (DraftObject* top = start; top; top = relative ? nullptr : top->parent) {
         if (DraftObject* found = FindBelow(*top, path); found && found != &draft.root) return *found;
     }
