@@ -153,7 +153,7 @@ void GameController::CountRequiredKills() {
 
     for (int index = 0; const EnemyWave& wave : *enemyWaves) {
         const int size = static_cast<int>(wave.size());
-        IsHeldBack(Script::Mission(), index++, totalWaves) ? lastWaveCount = size : *enemiesShouldDie += size;
+        IsHeldBack(Script::Mission(), index++, totalWaves) ? lastWaveCount = size : * enemiesShouldDie += size;
         for (const EnemyEntry& entry : wave) Script::CountQuarryToCome(KindOfPreset(entry.difficulty));
     }
 }

@@ -30,7 +30,7 @@ public:
     static inline Global<bool> playFromLastCheckPoint;
 
     // The player
-    Ref<SceneObject> player;  ///< placed and turned at the start; its origin is at the feet
+    Ref<SceneObject> player;   ///< placed and turned at the start; its origin is at the feet
     Ref<SceneObject> player1;  ///< the body
     Ref<SceneObject> playerupper;
     Ref<SceneObject> cam11;

@@ -20,9 +20,10 @@ protected:
     /// Runs a shell command in the user's folder, with the game's programs on the path.
     Outcome Shell(const std::string& command) {
         const Path output = scratch.Location() / "output";
-        const int status = std::system(fmt::format("cd '{}' && PATH='{}':$PATH && ({}) >'{}' 2>&1", options.data.string(),
-                                                   ProgramFolder().string(), command, output.string())
-                                           .c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && PATH='{}':$PATH && ({}) >'{}' 2>&1", options.data.string(),
+                                    ProgramFolder().string(), command, output.string())
+                            .c_str());
         return {WEXITSTATUS(status), ReadFile(output).value_or("")};
     }
 

@@ -11,14 +11,18 @@ namespace {
 std::string CompletePresets(std::string_view moreEnemies = "") {
     std::string enemies =
         "enemies:\n  Base: {HP: 70, BurstShots: 0, DMG: 1, DistanceDMGX: 3, FireRate: 1, Accuracy: 2, ShootRange: 1, "
-        "ActivateRange: 2, ListenRange: 3, ShootDurationMin: 1, ShootDurationMax: 2, StopDistance: 9, DeathAlertRadius: 1, "
-        "Speed: 3, ViewAngle: 9, ExplodeTimer: 1, BlastRadius: 4, burstsInCover: 3, minBurstsInCover: 1, stayInCover: 2, "
-        "percentageCoverRange: 2}\n" + std::string(moreEnemies);
+        "ActivateRange: 2, ListenRange: 3, ShootDurationMin: 1, ShootDurationMax: 2, StopDistance: 9, "
+        "DeathAlertRadius: 1, "
+        "Speed: 3, ViewAngle: 9, ExplodeTimer: 1, BlastRadius: 4, burstsInCover: 3, minBurstsInCover: 1, stayInCover: "
+        "2, "
+        "percentageCoverRange: 2}\n" +
+        std::string(moreEnemies);
     for (const auto& preset : EnumEntries<EnemyDifficulty>()) {
         if (!preset.name.starts_with("Grenade")) enemies += fmt::format("  {}: {{like: Base}}\n", preset.name);
     }
     std::string grenades =
-        "grenades:\n  Grenade1: {ThrowTime: 1, ThrowDistanceActivate: 2, ThrowDistanceDeActivate: 1, DamageRadius: 4, DMG: 1}\n";
+        "grenades:\n  Grenade1: {ThrowTime: 1, ThrowDistanceActivate: 2, ThrowDistanceDeActivate: 1, DamageRadius: 4, "
+        "DMG: 1}\n";
     for (const int number : {2, 3, 4, 5, 7, 99}) grenades += fmt::format("  Grenade{}: {{like: Grenade1}}\n", number);
     return enemies + grenades;
 }
@@ -44,7 +48,8 @@ waves:
     const EnemyEntry& cover = waves.at(0).at(0);
     EXPECT_EQ(cover.placements.at(0).position, Vec3(1.5f, 5, -2));
     EXPECT_EQ(cover.placements.at(0).rotation, Vec3(0, 90, 0));
-    EXPECT_EQ(std::tie(cover.targetTag, cover.wayPointIndex, cover.doPatrol, cover.patrolOnce), std::tuple("Hostage", 2, true, true));
+    EXPECT_EQ(std::tie(cover.targetTag, cover.wayPointIndex, cover.doPatrol, cover.patrolOnce),
+              std::tuple("Hostage", 2, true, true));
     const EnemyEntry& post = waves.at(1).at(0);
     EXPECT_EQ(post.placements.at(1).position, Vec3(4, 5, 4));
     EXPECT_TRUE(post.canThrowGrenade && !post.doPatrol && !post.patrolOnce);
@@ -81,7 +86,8 @@ TEST(WaveBaking, MistakesFailWithFileLineAndReason) {
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { Baked(c.mission, c.waves, c.enemies); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr(c.place), testing::HasSubstr(c.reason))));
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr(c.place), testing::HasSubstr(c.reason))));
     }
 }
 

@@ -30,13 +30,13 @@ TEST_F(Figures, AnswerTheStatesThatTheirBrainsAskFor) {
         float speed;
         const char* state;
         int held;
-    } cases[] = {{"Rifleman", "state", 0, 0, "idle1", 0},      {"Raider", "state", 4, 5, "Run", 4},
-                 {"Trooper", "state", 4, 0, "Aim", 4},         {"Scout", "state", 15, 0, "AimDown", 115},
-                 {"Commando", "state", 25, 0, "AimUp", 125},   {"Enforcer", "state", 900, 0, "Cover", 900},
-                 {"Infiltrator", "state", 2, 1, "Prowl", 2},   {"Rocketeer", "state", 5, 0, "Aim", 5},
-                 {"Bomber", "state", 9, 5, "Charge", 9},       {"Gunner", "state", 20, 0, "FireDown", 21},
-                 {"Sniper", "state", 10, 0, "Level", 11},      {"Boss", "state", 2, 1, "Stroll", 2},
-                 {"Ally", "animState", 5, 0, "CoverStay", 5},  {"Hostage", "state", 1, 0, "Run", 2}};
+    } cases[] = {{"Rifleman", "state", 0, 0, "idle1", 0},     {"Raider", "state", 4, 5, "Run", 4},
+                 {"Trooper", "state", 4, 0, "Aim", 4},        {"Scout", "state", 15, 0, "AimDown", 115},
+                 {"Commando", "state", 25, 0, "AimUp", 125},  {"Enforcer", "state", 900, 0, "Cover", 900},
+                 {"Infiltrator", "state", 2, 1, "Prowl", 2},  {"Rocketeer", "state", 5, 0, "Aim", 5},
+                 {"Bomber", "state", 9, 5, "Charge", 9},      {"Gunner", "state", 20, 0, "FireDown", 21},
+                 {"Sniper", "state", 10, 0, "Level", 11},     {"Boss", "state", 2, 1, "Stroll", 2},
+                 {"Ally", "animState", 5, 0, "CoverStay", 5}, {"Hostage", "state", 1, 0, "Run", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Animator& animator = Make(c.kind);
@@ -84,7 +84,9 @@ TEST_F(Figures, APlantedFootDoesNotSlide) {
 }
 
 TEST_F(Figures, FallInOnePieceAndComeToRest) {
-    SceneObject::Create("Ground").Add<BoxCollider>([](BoxCollider& box) { box.center.y = -0.5f, box.size = {40, 1, 40}; });
+    SceneObject::Create("Ground").Add<BoxCollider>([](BoxCollider& box) {
+        box.center.y = -0.5f, box.size = {40, 1, 40};
+    });
     const struct {
         const char* kind;
         int state;
@@ -100,7 +102,8 @@ TEST_F(Figures, FallInOnePieceAndComeToRest) {
         for (const auto& body : bodies) body->isKinematic = false;
         Part(c.torso).Get<RigidBody>()->AddForce({0, 0, -30}, ForceMode::Impulse);
 
-        EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(bodies, [](const auto& body) { return body->IsSleeping(); }); }, 7));
+        EXPECT_TRUE(RunUntil(
+            [&] { return std::ranges::all_of(bodies, [](const auto& body) { return body->IsSleeping(); }); }, 7));
         EXPECT_LT(Part("Head").Position().y, 0.5f);
         for (const auto& body : bodies) EXPECT_GT(body->Position().y, -0.02f) << body->Object().Name();
         EXPECT_NEAR(Distance(Part("LeftShin").Position(), Part("LeftThigh").Position()), 0.42f, 0.02f);

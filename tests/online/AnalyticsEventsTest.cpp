@@ -22,10 +22,12 @@ protected:
 };
 
 TEST(AnalyticsWindows, EndOnTheirLastSecond) {
-    for (const auto& [seconds, label] : {std::pair(-5, "[0-10]"), {10, "[0-10]"}, {11, "[11-30]"}, {2000, "[1201-2000]"}, {2001, ">2000"}}) {
+    for (const auto& [seconds, label] :
+         {std::pair(-5, "[0-10]"), {10, "[0-10]"}, {11, "[11-30]"}, {2000, "[1201-2000]"}, {2001, ">2000"}}) {
         EXPECT_EQ(AnalyticsManager::GetTimeWindow(seconds), label);
     }
-    for (const auto& [seconds, label] : {std::pair(5.9f, "[10-30]"), {551.f, "[551-700]"}, {1200.7f, "[901-1200]"}, {1201.f, "1200+"}}) {
+    for (const auto& [seconds, label] :
+         {std::pair(5.9f, "[10-30]"), {551.f, "[551-700]"}, {1200.7f, "[901-1200]"}, {1201.f, "1200+"}}) {
         EXPECT_EQ(TimeEvents::GetTimeWindow(seconds), label);
     }
 }
@@ -35,9 +37,10 @@ TEST_F(AnalyticsEvents, TheGameStateSendsOneLaunchAndEventsNameTheMissionAndGuns
     GameState::GetInstance().currentMissionTitle = "Breach";
     AnalyticsManager::GetInstance().WeaponUsed();
     AnalyticsManager::GetInstance().MissionCompleteTime(61);
-    EXPECT_THAT(Sent(""), ElementsAre(HasSubstr("appLaunch"), AllOf(HasSubstr("Primary_MP-5_used"), HasSubstr("Breach")),
-                                      HasSubstr("Secondary_M-1911_used"),
-                                      AllOf(HasSubstr("Mission_Breach_completion_time"), HasSubstr("[61-150]"))));
+    EXPECT_THAT(Sent(""),
+                ElementsAre(HasSubstr("appLaunch"), AllOf(HasSubstr("Primary_MP-5_used"), HasSubstr("Breach")),
+                            HasSubstr("Secondary_M-1911_used"),
+                            AllOf(HasSubstr("Mission_Breach_completion_time"), HasSubstr("[61-150]"))));
 }
 
 TEST_F(AnalyticsEvents, OnlyTheFirstRunIsReportedAndOnlyOnce) {

@@ -59,17 +59,23 @@ TEST_F(AchievementModel, FeatsFeedTheirOwnCounters) {
     manager.UpdateTime(119.5f);
     manager.UpdateTimeAchievement();
     EXPECT_EQ(manager.GetAchievementProgressCurrentValue(k_totalTimePlayed), 1);
-    const std::pair<const char*, Json> counters[] = {
-        {"k_longest_30", 2},          {"k_longest_70", 2},           {"k_longest_80", 1},       {"k_longest_110", 1},
-        {"weaponSWAT_ShotgunKills", 1}, {"weaponM1911Kills", nullptr}, {"totalTimePlayed", 119.5}};
-    for (const auto& [name, value] : counters) EXPECT_EQ(Value(std::string("pref ACHIEVEMENT_DB_") + name), value) << name;
+    const std::pair<const char*, Json> counters[] = {{"k_longest_30", 2},
+                                                     {"k_longest_70", 2},
+                                                     {"k_longest_80", 1},
+                                                     {"k_longest_110", 1},
+                                                     {"weaponSWAT_ShotgunKills", 1},
+                                                     {"weaponM1911Kills", nullptr},
+                                                     {"totalTimePlayed", 119.5}};
+    for (const auto& [name, value] : counters)
+        EXPECT_EQ(Value(std::string("pref ACHIEVEMENT_DB_") + name), value) << name;
 }
 
 TEST_F(AchievementModel, LoadingStopsAtABadType) {
     for (const char* bad : {R"("type": "k_mission", "rewards": [], "conditions": [])",
                             R"("type": "k_totalKills", "rewards": ["1"], "conditions": [])",
                             R"("type": "k_totalKills", "rewards": ["x"], "conditions": ["1"])"}) {
-        const auto& manager = WithTiers(fmt::format(R"([{{"type": "k_mission", "rewards": ["1"], "conditions": ["1"]}}, {{{}}}])", bad));
+        const auto& manager =
+            WithTiers(fmt::format(R"([{{"type": "k_mission", "rewards": ["1"], "conditions": ["1"]}}, {{{}}}])", bad));
         ASSERT_EQ(manager.allAchievements.size(), 1u) << bad;
         EXPECT_EQ(manager.allAchievements.at(k_mission).Count(), 1);
     }

@@ -29,7 +29,8 @@ TEST_F(TheGameState, FallsBackForUnknownMissionsAndSlots) {
 
 TEST_F(TheGameState, SumsTheStarsOfTheCurrentModeOnly) {
     GameState& state = GameState::GetInstance();
-    for (const char* key : {"rewardsHeroic1", "rewardsHeroic50", "rewardsHeroic51", "rewardsLegendary2"}) Pref<int>(key).Set(3);
+    for (const char* key : {"rewardsHeroic1", "rewardsHeroic50", "rewardsHeroic51", "rewardsLegendary2"})
+        Pref<int>(key).Set(3);
     EXPECT_EQ(state.GetTotalStarsForCurrentMode(), 6);
     state.currentGameMode = GameMode::Legendary;
     EXPECT_EQ(state.GetTotalStarsForCurrentMode(), 3);
@@ -40,12 +41,12 @@ TEST_F(TheGameState, SumsTheStarsOfTheCurrentModeOnly) {
 }
 
 TEST(TextLookup, IgnoresDotsAndCaseAndNeverFails) {
-    const LocalisationTable table(ZUV_CSVReader::Parse(
-        "English,French,Term\n"
-        "x,\"Vu, dégagez\",Spotted. Clear area!\n"
-        "x,Second,spotted clear area!\n"
-        ",Sauté,Skipped\n"
-        "Short,Court\n"));
+    const LocalisationTable table(
+        ZUV_CSVReader::Parse("English,French,Term\n"
+                             "x,\"Vu, dégagez\",Spotted. Clear area!\n"
+                             "x,Second,spotted clear area!\n"
+                             ",Sauté,Skipped\n"
+                             "Short,Court\n"));
     const struct {
         const char *term, *language, *text;
     } cases[] = {

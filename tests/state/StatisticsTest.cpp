@@ -33,11 +33,10 @@ TEST(Stars, WeighHeadShotsAccuracyDistanceAndSpeed) {
         MissionFigures mission;
         int stars;
     } cases[] = {
-        {{10, 5, 50, 40, 60, 200}, 2},
-        {{4, 4, 8, 8, 0, 100}, 2},    // exactly 2.5
-        {{0, 0, 0, 0, 0, 0}, 0},      // exactly 0.5
-        {{0, 0, 0, 0, 900, 1}, 1},    // distance and speed are capped
-        {{4, 4, 8, 40, 30, 120}, 3},  // pellets hit more often than shots are fired
+        {{10, 5, 50, 40, 60, 200}, 2}, {{4, 4, 8, 8, 0, 100}, 2},  // exactly 2.5
+        {{0, 0, 0, 0, 0, 0}, 0},                                   // exactly 0.5
+        {{0, 0, 0, 0, 900, 1}, 1},                                 // distance and speed are capped
+        {{4, 4, 8, 40, 30, 120}, 3},                               // pellets hit more often than shots are fired
     };
     for (const auto& c : cases) EXPECT_EQ(RateMission(c.mission, 120).Stars(), c.stars) << &c - cases;
     EXPECT_EQ(AccuracyPercent(40, 57), 70);
@@ -80,7 +79,8 @@ TEST_F(Statistics, BalancesAndTotalsStopAtTheLargestNumber) {
 TEST_F(Statistics, TheRollUpFeedsItsOwnModeAndPostsHeroicScores) {
     std::vector<std::pair<int, int64_t>> scores;
     std::vector<int> achievements;
-    GameStatisticsManager::leaderboardScored.Connect(listener, [&](int id, int64_t score) { scores.emplace_back(id, score); });
+    GameStatisticsManager::leaderboardScored.Connect(listener,
+                                                     [&](int id, int64_t score) { scores.emplace_back(id, score); });
     GameStatisticsManager::achievementReached.Connect(listener, [&](int id, double) { achievements.push_back(id); });
     GameStatisticsManager& stats = Begin();
     Play(stats, {150, 50, 57, 40, 87.9f, 2.5f});

@@ -23,12 +23,13 @@ TEST_F(DataTables, TheCatalogueListsEveryMissionInOrderInThreeChapters) {
 }
 
 TEST_F(DataTables, TheCatalogueEndsAtAMalformedMission) {
-    const Json good = {{"enumValue", "k_Prison2"}, {"Title", "t"},         {"Description", "d"},
-                       {"reward", 0},              {"playerHealth", "90"}, {"chapter", 0}};
+    const Json good = {{"enumValue", "k_Prison2"}, {"Title", "t"}, {"Description", "d"}, {"reward", 0},
+                       {"playerHealth", "90"},     {"chapter", 0}};
     for (const char* damage : {R"({"enumValue": "k_Moon"})", R"({"chapter": 2})", R"({"Title": null})"}) {
         Json bad = good;
         bad.merge_patch(Json::parse(damage));
-        const MissionDetails catalogue(Json{{"totalChapters", 1}, {"Chapters", Json::array()}, {"Missions", {good, bad, good}}});
+        const MissionDetails catalogue(
+            Json{{"totalChapters", 1}, {"Chapters", Json::array()}, {"Missions", {good, bad, good}}});
         ASSERT_EQ(catalogue.missionsList.Count(), 1) << damage;
         EXPECT_EQ(catalogue.missionsList[0].SpriteNo, 1);
         EXPECT_TRUE(catalogue.chaptersList[0].empty());
@@ -44,7 +45,8 @@ TEST_F(DataTables, ANewPlayerCanPayForTheFirstTwoGunsAndUpgradesReachTheLastFigu
     EXPECT_LE(pistol.price + smg.price, 350);
     for (const auto& [id, gun] : table.weaponsConfiguration) {
         const int last = gun.maxUpgrades;
-        EXPECT_EQ(std::tuple(gun.RangeAt(last), gun.DamageAt(last), gun.MagazineAt(last)), std::tie(gun.RNGf, gun.DMGf, gun.BPRf))
+        EXPECT_EQ(std::tuple(gun.RangeAt(last), gun.DamageAt(last), gun.MagazineAt(last)),
+                  std::tie(gun.RNGf, gun.DMGf, gun.BPRf))
             << NameOf(id);
     }
     EXPECT_EQ(table.GetWeaponName(AllGuns::Knife), "No Name");
@@ -61,8 +63,9 @@ TEST(GunFigures, RiseInWholeSteps) {
 
 TEST(EnemyPresets, TheNameChoosesTheGrenade) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Normal1", ""},        {"Normal3", "Grenade2"}, {"Static4", "Grenade4"},       {"Static5", ""}, {"Bazooka1", ""},
-        {"Cover3", "Grenade3"}, {"Cover05", "Grenade5"}, {"StealthCover1", "Grenade1"}, {"CoverE", "Grenade1"}};
+        {"Normal1", ""},       {"Normal3", "Grenade2"}, {"Static4", "Grenade4"}, {"Static5", ""},
+        {"Bazooka1", ""},      {"Cover3", "Grenade3"},  {"Cover05", "Grenade5"}, {"StealthCover1", "Grenade1"},
+        {"CoverE", "Grenade1"}};
     for (const auto& [preset, grenade] : cases) EXPECT_EQ(GrenadePresetName(preset).value_or(""), grenade) << preset;
 }
 

@@ -30,8 +30,11 @@ namespace {
 constexpr struct {
     AllMissions mission;
     int objective;
-} kExitObjectives[] = {{k_TunnelHostages_Legendary, 2}, {k_TunnelCollection, 2}, {k_PathwayBlockage, 2},
-                       {k_PathwayDocuments, 1},         {k_SeaPortCollection, 1}};
+} kExitObjectives[] = {{k_TunnelHostages_Legendary, 2},
+                       {k_TunnelCollection, 2},
+                       {k_PathwayBlockage, 2},
+                       {k_PathwayDocuments, 1},
+                       {k_SeaPortCollection, 1}};
 
 }  // namespace
 
@@ -93,7 +96,8 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     using enum CheckpointType;
     switch (type) {
         case k_Finish: return Finish();
-        case k_FinishIfAllKilled: return AllKilled() ? DeclareFinishable() : Notify("You must eliminate all terrorists!", 0);
+        case k_FinishIfAllKilled:
+            return AllKilled() ? DeclareFinishable() : Notify("You must eliminate all terrorists!", 0);
         case k_Empty: return;
         case k_NextWave: GameController::Instance()->holdLastWave = false; return;
         case k_ForceNextWave:

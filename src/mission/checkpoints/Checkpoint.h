@@ -21,7 +21,7 @@ public:
     };
 
     CheckpointType type = CheckpointType::k_Finish;
-    int nextWaveIndex = 2;  ///< for `k_ForceNextWave`
+    int nextWaveIndex = 2;            ///< for `k_ForceNextWave`
     List<Ref<SceneObject>> children;  ///< switched off with it once it has acted
     Ref<SceneObject> glow;            ///< all that shows it, on the map too
     Sound reachedSound;
@@ -51,7 +51,6 @@ private:
     void SwitchChildren(bool on);
     void Spend();
     void Finish();
-
 };
 
 /// On the boss's way out, and on the way back with the rescued hostage.

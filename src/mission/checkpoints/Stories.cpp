@@ -124,17 +124,27 @@ const struct {
     void (*restore)();
 } kResumes[] = {
     {k_Prison1, 1, [] { FirstChargeIsSet(), ArrowTo(3); }},
-    {k_Prison2, 1, [] { Hide({0, 1, 2}), UnlockCellBlock(), HeadForTheCells(), OpenGates(1); }},
-    {k_Prison2, 2, [] { Hide({0, 1, 2}), UnlockCellBlock(), Run(RescueHostage(4)), OpenGates(0); }},
+    {k_Prison2, 1,
+     [] {
+         Hide({0, 1, 2}), UnlockCellBlock(), HeadForTheCells(), OpenGates(1);
+     }},
+    {k_Prison2, 2,
+     [] {
+         Hide({0, 1, 2}), UnlockCellBlock(), Run(RescueHostage(4)), OpenGates(0);
+     }},
     {k_Prison3, 1, [] { Achieve(0), Show({0}), ArrowTo(0), ActivateHostages(0), SetKills(8); }},
-    {k_Prison3, 2, [] {
+    {k_Prison3, 2,
+     [] {
          Show({1}), ArrowTo(1), Complete(1), NotifyObjective(2, 1);
          ReleaseHostage(2), ActivateHostages(0), Run(RescueHostage(2));
      }},
     {k_Office1, 1, PastFirstOfficeDoor},
     {k_Office1, 2, [] { Complete(0), CollectKey(); }},
     {k_Office3, 1, [] { Achieve(0), ShowDriveRemoved(), Show({11}); }},
-    {k_Office3, 2, [] { Complete(0), Achieve(1), ShowDriveRemoved(), Show({11, 13}), Hide({12}), ArrowTo(13); }},
+    {k_Office3, 2,
+     [] {
+         Complete(0), Achieve(1), ShowDriveRemoved(), Show({11, 13}), Hide({12}), ArrowTo(13);
+     }},
 };
 
 }  // namespace
@@ -148,9 +158,7 @@ void Stories::CollectAt(Vec3 here) {
             Log::Error("CollectKey");
             CollectKey();
             return GameController::RecordCheckpoint(2, here);
-        case k_Office3:
-            RemoveDriveKillEnemies();
-            return GameController::RecordCheckpoint(1, here);
+        case k_Office3: RemoveDriveKillEnemies(); return GameController::RecordCheckpoint(1, here);
         default: return Collect();
     }
 }

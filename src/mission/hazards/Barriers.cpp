@@ -12,7 +12,8 @@
 
 namespace korvane {
 
-KORVANE_COMPONENT(TriggerToOpenGate, FIELDS(unableToOopen, doorKnob, Green, Red, openSound), OPERATIONS(SetDoorKnobOpen));
+KORVANE_COMPONENT(TriggerToOpenGate, FIELDS(unableToOopen, doorKnob, Green, Red, openSound),
+                  OPERATIONS(SetDoorKnobOpen));
 KORVANE_COMPONENT(BossBlockade, FIELDS(notificationShown));
 
 void TriggerToOpenGate::ShowKnob(const Material& material) const {

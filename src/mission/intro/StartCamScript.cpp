@@ -63,9 +63,10 @@ namespace {
 class StartCameraAnimationEnd : public StateHook {
     void OnStateExit(Animator& animator) const override {
         constexpr float kFadeSeconds = 1;
-        constexpr AllMissions kFilmed[] = {k_JungleDay_Hostages, k_TunnelBombs, k_JungleNight_First, k_CompoundNight_Boss,
-            k_CompoundDay_Gunners, k_CompoundNight_StealthHostage, k_SeaPortFirst, k_SeaPortSniper,
-            k_SeaPortEnemySnipers, k_SeaPortEnemyBazookas};
+        constexpr AllMissions kFilmed[] = {k_JungleDay_Hostages,  k_TunnelBombs,         k_JungleNight_First,
+                                           k_CompoundNight_Boss,  k_CompoundDay_Gunners, k_CompoundNight_StealthHostage,
+                                           k_SeaPortFirst,        k_SeaPortSniper,       k_SeaPortEnemySnipers,
+                                           k_SeaPortEnemyBazookas};
         if (!std::ranges::count(kFilmed, Mission())) return;
 
         GameController& game = *GameController::Instance();

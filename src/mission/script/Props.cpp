@@ -40,7 +40,8 @@ void Script::Animate(int prop) {
 
 void Script::Caption(int prop, const std::string& text) {
     const Ref<SceneObject> sign = Prop(prop);
-    if (const auto label = sign ? sign->GetInChildren<Label>(Inactive::Include) : nullptr) label->text = Translate(text);
+    if (const auto label = sign ? sign->GetInChildren<Label>(Inactive::Include) : nullptr)
+        label->text = Translate(text);
 }
 
 void Script::LetPlayerWalk(bool allowed) {

@@ -35,8 +35,9 @@ public:
 
 private:
     void OnCreate() override {
-        const Objects byDay = {seaportFirstObjects, seaportSecondObjects, seaportCollectionObjects, seaportSniperObjects,
-                               seaportEnemySnipersObjects, seaportSniper2Objects, seaportEnemyBazookasObjects};
+        const Objects byDay = {seaportFirstObjects,        seaportSecondObjects,       seaportCollectionObjects,
+                               seaportSniperObjects,       seaportEnemySnipersObjects, seaportSniper2Objects,
+                               seaportEnemyBazookasObjects};
         for (int i = 0; i < byDay.Count(); ++i) Switch({byDay[i]}, Mission() == k_SeaPortFirst + i);
 
         // The two escorts share props, so neither hides the other's.
@@ -83,12 +84,13 @@ public:
 
     bool CanSeeTarget(Vec3 targetPosition) const {
         const Ref<CoverParent> cp = GetInChildren<CoverParent>();
-        return !Physics::Linecast(cp->Position(), targetPosition, searchMask) && InViewCone(cp->Object(), targetPosition, 360);
+        return !Physics::Linecast(cp->Position(), targetPosition, searchMask) &&
+               InViewCone(cp->Object(), targetPosition, 360);
     }
 
 private:
     void OnCreate() override {
-        const List<bool> hidden = {k_SeaPortFirst, k_SeaPortSecond, k_SeaPortCollection, k_SeaPortSniper,
+        const List<bool> hidden = {k_SeaPortFirst,        k_SeaPortSecond,  k_SeaPortCollection,   k_SeaPortSniper,
                                    k_SeaPortEnemySnipers, k_SeaPortSniper2, k_SeaPortEnemyBazookas};
         const int index = Mission() - AllMissions::k_SeaPortFirst;
         if (!hidden.HasIndex(index)) return;
@@ -125,7 +127,8 @@ private:
             {{k_JungleNight_First}, pickupJungleNight_First},
             {{k_JungleNight_Sniper}, pickupJungleNight_Sniper},
             {{k_JungleNight_Getaway}, pickupJungleNight_Getaway},
-            {{k_CompoundNight_Boss, k_CompoundNight_StealthHostage, k_CompoundNight_Documents}, pickupCompoundNight_Boss},
+            {{k_CompoundNight_Boss, k_CompoundNight_StealthHostage, k_CompoundNight_Documents},
+             pickupCompoundNight_Boss},
             {{k_CompoundDay_Gunners}, pickupCompoundDay_Gunners},
             {{k_CompoundDay_Bombers}, pickupCompoundDay_Bombers},
             {{k_PathwayBackwards_Part1}, pickupPathwayBackwards_Part1},

@@ -28,7 +28,8 @@ void SwitchToIntroCamera(const GameController& game, Camera& main) {
     if (!intro || game.missionBegun) return;
     main.SetEnabled(false);
     intro->SetEnabled(true);
-    if (Mission() == k_JungleNight_Sniper) intro->Get<StartCamScript>()->AssignStartCameraTarget(FindWithTag(Tags::kTarget1));
+    if (Mission() == k_JungleNight_Sniper)
+        intro->Get<StartCamScript>()->AssignStartCameraTarget(FindWithTag(Tags::kTarget1));
 }
 
 void ClearTo(Camera& camera, Color color) {
@@ -83,24 +84,12 @@ void HoldStillAndBrief() {
 /// The missions that are walked from prop to prop.
 void OpenIndoors() {
     switch (Mission()) {
-        case k_Prison1:
-            NotifyObjective(0, 3), Show({0}), Hide({1, 2, 3}), ArrowTo(0);
-            break;
-        case k_Prison2:
-            NotifyObjective(0, 3), Show({0, 3}), Hide({1, 2, 4, 5, 6}), ArrowTo(0);
-            break;
-        case k_Prison3:
-            NotifyObjective(0, 3), ActivateHostages(0), ArrowOff(), Hide({3, 0, 1});
-            break;
-        case k_Office1:
-            Show({0, 6, 7}), Hide({10}), ArrowTo(0);
-            break;
-        case k_Office2:
-            Show({8}), Hide({14}), NotifyObjective(0, 3), ArrowTo(9);
-            break;
-        case k_Office3:
-            NotifyObjective(0, 3), Show({9, 10, 12}), Hide({11, 13}), ArrowTo(9);
-            break;
+        case k_Prison1: NotifyObjective(0, 3), Show({0}), Hide({1, 2, 3}), ArrowTo(0); break;
+        case k_Prison2: NotifyObjective(0, 3), Show({0, 3}), Hide({1, 2, 4, 5, 6}), ArrowTo(0); break;
+        case k_Prison3: NotifyObjective(0, 3), ActivateHostages(0), ArrowOff(), Hide({3, 0, 1}); break;
+        case k_Office1: Show({0, 6, 7}), Hide({10}), ArrowTo(0); break;
+        case k_Office2: Show({8}), Hide({14}), NotifyObjective(0, 3), ArrowTo(9); break;
+        case k_Office3: NotifyObjective(0, 3), Show({9, 10, 12}), Hide({11, 13}), ArrowTo(9); break;
         default: break;
     }
 }

@@ -107,8 +107,15 @@ bool IsHeldBack(AllMissions mission, int wave, int totalWaves) {
 }
 
 bool RecommendsSilencer(AllMissions mission) {
-    constexpr AllMissions kQuiet[] = {k_Prison1, k_Prison2, k_TunnelHostages_Legendary, k_JungleNightStealth_Legendary,
-        k_CompoundNight_StealthHostage, k_PathwayRescue_Hostage, k_Office1, k_Office2, k_Office3};
+    constexpr AllMissions kQuiet[] = {k_Prison1,
+                                      k_Prison2,
+                                      k_TunnelHostages_Legendary,
+                                      k_JungleNightStealth_Legendary,
+                                      k_CompoundNight_StealthHostage,
+                                      k_PathwayRescue_Hostage,
+                                      k_Office1,
+                                      k_Office2,
+                                      k_Office3};
     return std::ranges::count(kQuiet, mission) > 0;
 }
 

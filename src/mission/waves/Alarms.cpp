@@ -26,7 +26,9 @@ void SendAfter(EnemySoldier& soldier, SceneObject& victim) {
 /// The nearest soldier, if he is one who can go there.
 Ref<EnemyAI> ExecutionerOf(const SceneObject& hostage) {
     const auto soldiers = FindAllWithTag(Tags::kEnemySoldier);
-    const auto distance = [&](const Ref<SceneObject>& soldier) { return Distance(soldier->Position(), hostage.Position()); };
+    const auto distance = [&](const Ref<SceneObject>& soldier) {
+        return Distance(soldier->Position(), hostage.Position());
+    };
     const auto nearest = std::ranges::min_element(soldiers, {}, distance);
     const Ref<EnemyAI> patroller = nearest == soldiers.end() ? nullptr : (*nearest)->Get<EnemyAI>();
     return patroller && !patroller->isStaticEnemy ? patroller : nullptr;

@@ -30,7 +30,9 @@ const std::string kPlayerTag(Tags::kPlayer);
 constexpr struct {
     AllMissions mission;
     int nearest, farthest;
-} kFiringBands[] = {{k_SeaPortSniper, 35, 44}, {k_SeaPortSniper2, 55, 64}, {k_SeaPortNight_CarGunners, 20, 24},
+} kFiringBands[] = {{k_SeaPortSniper, 35, 44},
+                    {k_SeaPortSniper2, 55, 64},
+                    {k_SeaPortNight_CarGunners, 20, 24},
                     {k_SeaPortNight_Flares, 55, 64}};
 
 /// How much farther a patrolling soldier who is sent after the player sees and shoots.
@@ -107,7 +109,8 @@ private:
             const GrenadePreset* grenade = Tables().FindGrenadePreset(*name);
             if (!grenade) throw Fault("there is no grenade preset \"{}\"", *name);
             soldier.grenadeConfig.SetGrenadeConfig(true, grenade->throwTime, grenade->throwDistanceActivate,
-                                                   grenade->throwDistanceDeActivate, grenade->damageRadius, grenade->damage);
+                                                   grenade->throwDistanceDeActivate, grenade->damageRadius,
+                                                   grenade->damage);
         });
     }
 
@@ -158,7 +161,8 @@ private:
         soldier.isStaticEnemy = kind == EnemyKind::Static;
         soldier.isStealthMode = kind == EnemyKind::Stealth;
         if (kind == EnemyKind::Suicide) OutfitBomber(soldier);
-        if (Mission() == k_JungleNight_Sniper || Mission() == k_JungleDaySniper_Legendary) soldier.enemyMarker->SetActive(true);
+        if (Mission() == k_JungleNight_Sniper || Mission() == k_JungleDaySniper_Legendary)
+            soldier.enemyMarker->SetActive(true);
         GiveTarget(soldier);
     }
 
@@ -207,6 +211,8 @@ int GetEndlessWaveStep(int wave) { return std::clamp((wave - 1) / 2, 0, 3); }
 
 int EndlessWaveSize(int wave) { return 3 + GetEndlessWaveStep(wave); }
 
-std::string GetEndlessDifficulty(int position) { return position < 4 ? "CoverE" : position == 4 ? "Suicide1" : "Bazooka1"; }
+std::string GetEndlessDifficulty(int position) {
+    return position < 4 ? "CoverE" : position == 4 ? "Suicide1" : "Bazooka1";
+}
 
 }  // namespace korvane

@@ -8,7 +8,9 @@
 namespace korvane {
 namespace {
 
-int AnyOf(std::initializer_list<int> choices) { return choices.begin()[Random::Range(0, static_cast<int>(choices.size()))]; }
+int AnyOf(std::initializer_list<int> choices) {
+    return choices.begin()[Random::Range(0, static_cast<int>(choices.size()))];
+}
 
 /// Into the controller's `terrorists`.
 int TemplateIndex(EnemyKind kind, bool isTutorial) {
@@ -32,7 +34,8 @@ SceneObject& SpawnEnemy(const GameController& game, const EnemyEntry& entry) {
 
 Ref<SceneObject> GameController::SpawnMissionEnemies() {
     startEnemySpawn = true;
-    const int index = isEndless && enemyWaves ? Random::Range(0, static_cast<int>(enemyWaves->size())) : currentWaveIndex;
+    const int index =
+        isEndless && enemyWaves ? Random::Range(0, static_cast<int>(enemyWaves->size())) : currentWaveIndex;
     if (!enemyWaves || index >= std::ssize(*enemyWaves)) return nullptr;
 
     if (Script::Mission() == k_CompoundDay_Bombers && EnableWithWaveNumber.HasIndex(index)) Script::Show({index});
@@ -85,7 +88,8 @@ void GameController::ForceNextWave(int num) {
 }
 
 void GameController::ForceNextWaveRepeated(int num) {
-    if (Script::Mission() == k_TunnelDestruction && tunnelMapEntryPoint && tunnelMapEntryPoint->IsPlayerBefore()) return;
+    if (Script::Mission() == k_TunnelDestruction && tunnelMapEntryPoint && tunnelMapEntryPoint->IsPlayerBefore())
+        return;
     if (num != currentWaveIndex && num != currentWaveIndex + 1) return;
     currentWaveIndex = num;
     *enemiesShouldDie += lastWaveCount;

@@ -152,7 +152,8 @@ void Threats(GameController& game) {
     if (Mission() == k_JungleNightStealth_Legendary) VoiceOver(1, 0);
     if (finished == kSniperWave) {
         Complete(0), NotifyObjective(1, 3), Show({0}), ArrowTo(0);
-        GameController::RecordCheckpoint(1, (game.playerStartPosDark ? game.playerStartPosDark : game.player)->Position());
+        GameController::RecordCheckpoint(1,
+                                         (game.playerStartPosDark ? game.playerStartPosDark : game.player)->Position());
     }
     game.AdvanceWave();
 }
@@ -166,10 +167,12 @@ const struct {
     std::vector<AllMissions> missions;
     void (*follow)(GameController&);
 } kRules[] = {
-    {{k_TunnelBombs, k_JungleDay_Hostages, k_TunnelHostages_Legendary, k_CompoundNight_StealthHostage}, OnceGoalsAreSafe},
+    {{k_TunnelBombs, k_JungleDay_Hostages, k_TunnelHostages_Legendary, k_CompoundNight_StealthHostage},
+     OnceGoalsAreSafe},
     {{k_PathwayRescue_Hostage}, Rescue},
     {{k_TunnelDark, k_CompoundNight_Boss, k_CompoundDay_Gunners, k_PathwayToTunnel_Part1, k_PathwayToTunnel_Part2,
-      k_SeaPortNight_Flares, k_SeaPortNight_Thunder}, Announced},
+      k_SeaPortNight_Flares, k_SeaPortNight_Thunder},
+     Announced},
     {{k_PathwayBlockage}, Blockage},
     {{k_CompoundDay_Bombers}, Bombers},
     {{k_JungleNight_First}, NightRaid},

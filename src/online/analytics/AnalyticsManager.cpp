@@ -71,7 +71,9 @@ void AnalyticsManager::FunnelMission() const {
 
 void AnalyticsManager::MissionComplete() const { SendStatus("complete", "MissionComplete"); }
 
-void AnalyticsManager::MissionCompleteTime(int time) const { SendTime("_completion_time", time, "MissionCompleteTime"); }
+void AnalyticsManager::MissionCompleteTime(int time) const {
+    SendTime("_completion_time", time, "MissionCompleteTime");
+}
 
 void AnalyticsManager::MissionFail() const { SendStatus("fail", "MissionFail"); }
 

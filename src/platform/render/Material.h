@@ -40,7 +40,7 @@ struct MaterialData {
     float glow = 0;          ///< 1 shows the colour at full brightness in the dark
     float reflection = 0;    ///< how much of a nearby reflection probe it mirrors
     float translucency = 0;  ///< how much sunlight comes through from behind, as in a leaf
-    float cover = 0;  ///< how much an additive sprite also hides, which keeps a flame's colour against the sky
+    float cover = 0;         ///< how much an additive sprite also hides, which keeps a flame's colour against the sky
     bool twoSided = false;
     bool fogged = true;
     bool throughWalls = false;

@@ -60,7 +60,8 @@ void QuadBatch::Append(std::span<const QuadCorner> corners, const PictureData* p
     if (runs.empty() || runs.back().picture != picture) runs.push_back({picture, vertices.size(), 0});
     for (size_t i = 2; i < corners.size(); ++i) {
         for (const QuadCorner* corner : {&corners[0], &corners[i - 1], &corners[i]}) {
-            vertices.push_back({Vec3(corner->position, 0), corner->uv, PackForBlending(corner->color, additive ? 0 : 1)});
+            vertices.push_back(
+                {Vec3(corner->position, 0), corner->uv, PackForBlending(corner->color, additive ? 0 : 1)});
         }
     }
     runs.back().vertexCount = vertices.size() - runs.back().firstVertex;

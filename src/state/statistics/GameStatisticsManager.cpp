@@ -11,9 +11,7 @@
 namespace korvane {
 namespace {
 
-constexpr struct {
-    int cash = 350, medals = 7, grenades = 3, vests = 1;
-} kFirstRunGoods;
+constexpr struct { int cash = 350, medals = 7, grenades = 3, vests = 1; } kFirstRunGoods;
 
 constexpr int kTransferSteps = 30;
 constexpr float kPopupCountSeconds = 1;

@@ -86,7 +86,9 @@ TEST_F(Drawing, ACamerasTargetShowsUprightInTheInterface) {
     ShowFlat(4, kRed, {-3, 0, 3});
     camera.targetSize = {32, 32};
     camera.background = kBlue;
-    Graphics::OnOverlay().Connect(camera, [&](QuadBatch& quads) { quads.Add({0, 0, 64, 64}, kWhite, &camera.Target()); });
+    Graphics::OnOverlay().Connect(camera, [&](QuadBatch& quads) {
+        quads.Add({0, 0, 64, 64}, kWhite, &camera.Target());
+    });
     EXPECT_THAT(PixelAt({16, 16}), Shows(kRed));
     EXPECT_THAT(PixelAt({16, 48}), Shows(kBlue));
     EXPECT_THAT(PixelAt({100, 80}), Shows(kBlack));
@@ -217,7 +219,8 @@ TEST_F(Drawing, DecalsLinesAndTrailsLieWhereTheyArePut) {
 }
 
 TEST_F(Drawing, AMirrorShowsWhatItsProbeLastSaw) {
-    Show(SquareMesh(6, kBlack)).material = Material(std::make_shared<const MaterialData>(MaterialData{.reflection = 1}));
+    Show(SquareMesh(6, kBlack)).material =
+        Material(std::make_shared<const MaterialData>(MaterialData{.reflection = 1}));
     MeshRenderer& ceiling = ShowFlat(40, kWhite, {0, 12, 0});
     ceiling.Object().SetRotation(Euler(180, 0, 0));
     ceiling.tint = kRed;

@@ -27,7 +27,8 @@ TEST(QuadBatch, NestedClipsCutShapesAndTheirPictures) {
         batch.PushClip(c.inner);
         batch.Add({0, 0, 100, 100}, kWhite);
         EXPECT_NEAR(AreaOf(batch), c.area, 0.01f);
-        for (const SpriteVertex& vertex : batch.Vertices()) EXPECT_LT(Distance(vertex.uv * 100.f, Vec2(vertex.position)), 0.01f);
+        for (const SpriteVertex& vertex : batch.Vertices())
+            EXPECT_LT(Distance(vertex.uv * 100.f, Vec2(vertex.position)), 0.01f);
 
         batch.PopClip();
         batch.PopClip();
@@ -49,7 +50,8 @@ TEST(MeshFile, KeepsEverythingAndRefusesDamage) {
     EXPECT_EQ(loaded.Save(), file);
     EXPECT_EQ(loaded.bounds.max, Vec3(11, 0, 1));
 
-    for (size_t length = 0; length < file.size(); length += 7) EXPECT_THROW(MeshData::Load(file.substr(0, length)), Fault);
+    for (size_t length = 0; length < file.size(); length += 7)
+        EXPECT_THROW(MeshData::Load(file.substr(0, length)), Fault);
     const std::function<void(MeshData&)> damages[] = {
         [](MeshData& m) { m.indices[0] = 4; },
         [](MeshData& m) { m.chunks[0].levels[0].parts[0].firstIndex = ~0u; },

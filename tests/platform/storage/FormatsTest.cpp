@@ -26,7 +26,8 @@ TEST(PropertyLists, MalformedOnesAreRefused) {
                                   "<array><what/></array>",
                                   "<array>",
                                   Repeated("<array>", 100'000) + Repeated("</array>", 100'000)};
-    for (const std::string& body : bodies) EXPECT_FALSE(ReadPropertyList("<plist>" + body + "</plist>")) << body.substr(0, 60);
+    for (const std::string& body : bodies)
+        EXPECT_FALSE(ReadPropertyList("<plist>" + body + "</plist>")) << body.substr(0, 60);
 }
 
 TEST(PropertyLists, NumbersAreReadThroughTheirText) {
@@ -38,7 +39,8 @@ TEST(PropertyLists, NumbersAreReadThroughTheirText) {
 
 TEST(JsonFromOutside, IsRefusedWhenMalformedOrTooDeep) {
     EXPECT_EQ(ReadJson(R"({"a": [1, {"b": null}]})").value()["a"][0], 1);
-    const std::string texts[] = {"", "{", "[1] x", "\"\xff\"", "1e999", Repeated("[", 100'000) + Repeated("]", 100'000)};
+    const std::string texts[] = {"",         "{",     "[1] x",
+                                 "\"\xff\"", "1e999", Repeated("[", 100'000) + Repeated("]", 100'000)};
     for (const std::string& text : texts) EXPECT_FALSE(ReadJson(text)) << text.substr(0, 20);
     EXPECT_EQ(WriteJson("\xff"), "\"\xef\xbf\xbd\"");
 }

@@ -42,7 +42,8 @@ std::vector<PosedBone> LoadSkeleton(Job& job, const Node& model) {
 
 void BakeAnimation(Job& job) {
     const auto [document, clipOwner] = LoadFile(job, job.Name(), {});
-    const ClipSet clips(std::make_shared<const ClipSetData>(BakeClips(document, LoadSkeleton(job, document["skeleton"]))), clipOwner);
+    const ClipSet clips(
+        std::make_shared<const ClipSetData>(BakeClips(document, LoadSkeleton(job, document["skeleton"]))), clipOwner);
     if (clipOwner == job.Name()) job.Write(ClipSet::PathOf(clipOwner), clips->Save());
 
     const Node animator = document["animator"];
