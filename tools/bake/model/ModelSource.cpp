@@ -38,6 +38,7 @@ ModelSource LoadModelSource(Job& job, const Node& name, const Node& arguments, c
     while (next) {
         if (source.layers.size() == kLongestChain) name.Fail("\"{}\" seems to extend itself", name.Text());
         ModelLayer layer = FindDefinition(job, next, file, folder);
+        if (layer.body.IsList()) layer.body = Node::MapOf({{"shapes", layer.body}}, layer.body);
         const Node declared = layer.body["params"];
         KeyList own, others;
         for (const auto& entry : given.Entries()) (declared[entry.key] ? own : others).push_back(entry.key);
