@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/scene/SceneObject.h"
@@ -38,6 +39,7 @@ void NotifyMapText(int objective, float delay);
 void Complete(int objective);
 bool IsComplete(int objective);
 void ArrowTo(int prop);
+void ArrowTo(Ref<SceneObject> target);
 void ArrowOff();
 /// Adds an enemy of the mission to the total that its kind's banner counts up to.
 void CountQuarryToCome(EnemyKind kind);
@@ -46,8 +48,11 @@ int Kills();
 void SetKills(int kills);
 bool AllKilled();
 void FailAfter(float delay);
-/// For a countdown, every frame.
+void FailNow();
+/// For a checkpoint's countdown, every frame.
 void ShowTimeLeft(float seconds);
+/// For any countdown, every frame: starts the warning once time is short.
+void WarnIfTimeIsLow(float seconds);
 void EndLowTimeWarning();
 
 // The level's sound
@@ -72,6 +77,10 @@ Ref<SceneObject> CurrentHostage();
 List<Ref<SceneObject>> ActiveHostages();
 void ActivateBombs(int wave);
 bool BombsDefused(int wave);
+bool AllBombsDefused();
+bool AllTargetsDestroyed();
+/// What the mission's clock shows while a hostage, charge, package or target countdown decides it.
+std::optional<std::string> GoalTimerText();
 void ShowShipment(int index);
 void Collect();
 void Destruct();
