@@ -41,6 +41,7 @@ void ShowAmmunitionOnOlderScreen(int magazine, int reserve);
 void PlayGrenadeThrowSound();
 /// A shot that enemies can hear raises the alarm of the stealth missions.
 void ReportLoudShot();
+bool WantsLookDiagnostics();
 void ShowLookDiagnostics(const std::string& text);
 
 // Objectives and messages. Texts are English, and translated where they are shown.

@@ -23,6 +23,7 @@ public:
     Picture knifeImg;
     Ref<Label> GrenadeLabel;
     Ref<SceneObject> nightVisionButton;
+    Ref<SceneObject> nightVisionCall;  ///< pulses around that button
 
     Ref<Slider> sniperZoomSlider;  ///< its range is that of the scope's field of view
     Ref<SceneObject> sniperZoomScope;

@@ -46,7 +46,7 @@ private:
 
     Ref<FPSPlayer> player;
     Ref<CharacterController> motor;
-    Quat originalRotation = kNoRotation;
+    float baseYaw = 0;
     Quat appliedRotation = kNoRotation;
     Vec2 noisedelta{};
     float breathHolderVal = 1;

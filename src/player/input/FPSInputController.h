@@ -20,13 +20,15 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    Vec2 FollowOwner();
+    void PassOnFromLiftedFingers();
     void Admit(const Finger& finger);
     void Own(const Finger& finger);
-    void ForgetLiftedFingers();
+    void ShowDiagnostics() const;
 
     Ref<FPSController> FPSmotor;
     TouchScreenVal touchMove;
-    bool ownerIsOnButton = false;
+    bool ownerIsOnButton = false;  // and so yields to a finger on the pad itself
 };
 
 }  // namespace korvane

@@ -117,6 +117,7 @@ private:
     void UpdateFall();
     void UpdateBreath();
     void ProbeGround();
+    bool IsTooSteep() const { return rayTooSteep || capsuleTooSteep; }
     bool IsBlockedAhead() const;
 
     void ReadInputs();
@@ -138,7 +139,6 @@ private:
     float inputXSmoothed = 0;
     float inputYSmoothed = 0;
     Slowdown slowdown;
-    bool staminaDepleted = false;
     float leanVel = 0;
 
     bool jumpBtn = true;
@@ -148,7 +148,7 @@ private:
     float airTime = 0;  ///< when it left the ground
     bool rayTooSteep = false;
     bool capsuleTooSteep = false;
-    float lowpos = 0;  ///< the lowest that its feet have touched in this contact
+    float lowpos = kInfinity;  ///< the lowest that its feet have touched in this contact
     float drownStartTime = -kInfinity;
 };
 

@@ -21,8 +21,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void SetWeaponSprinting(bool sprinting);
+
     Ref<FPSPlayer> player;
-    Vec3 prevMov{};
 };
 
 }  // namespace korvane

@@ -5,7 +5,4 @@ namespace korvane {
 /// How far a shot may stray from the aim point, sideways and vertically. An accuracy of 100 or more never strays.
 float SpreadRadius(float accuracy, float aimDistance, float range, float targetWidth);
 
-/// `damage` at full range, rising evenly to `bonusPercent` more at the muzzle.
-float DamageAtDistance(float damage, float bonusPercent, float distance, float range);
-
 }  // namespace korvane

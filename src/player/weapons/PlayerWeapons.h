@@ -87,18 +87,20 @@ private:
     void Select(int index);
     void SelectAndShow(AllGuns gun);
     void SelectOwnedBy(int step);
-    void PutAway();
     void Draw(int index);
     bool CanSwitch() const;
     bool OwnsAnotherWeapon() const;
     void UpdateSwitching();
     void UpdateSoundPause();
 
-    void ReadGoggleRequest();
-    void ReadGrenadeRequest();
-    void CompleteGoggleObjective();
+    bool CanAct() const;
     Routine TakeUp(int slot);
+    void ReadGrenadeRequest();
     Routine grenadeThrowFunc();
+    void ReleaseGrenade();
+    void ReadGoggleRequest();
+    void ToggleGoggles();
+    void CompleteGoggleObjective();
     Routine equipNightFunc(bool on);
     void ShowNightVision(bool on);
 

@@ -11,7 +11,7 @@ class Renderer;
 /// their materials are optional.
 class TunnelLights : public Component {
 public:
-    float darkAmbient = 0.12f;  ///< the share of the ambient light that the cut leaves
+    float darkExposure = 0.3f;  ///< how much of what is left the bare eye sees after the cut
 
     bool isTunnel = false;
     Ref<Renderer> tunnelGroundMesh;
@@ -32,8 +32,9 @@ public:
 
 private:
     Routine Flicker();
-    void ScaleAmbient(float factor);
+    void SetDimmed(bool on);
 
+    RunningRoutine flicker;
     bool dimmed = false;
 };
 

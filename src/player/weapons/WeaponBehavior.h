@@ -130,7 +130,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
     void OnEnable() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -151,7 +150,7 @@ private:
     Routine FireOneShot();
     void Swing();
     void CastBullet(Vec3 direction);
-    void CastBlade(Vec3 direction);
+    void CastBlade();
     float DamageAtAim() const;
 
     bool ReloadsByRounds() const { return bulletsToReload < bulletsPerClip; }
@@ -179,10 +178,8 @@ private:
 
     float startTime = -kInfinity;     // when it was drawn
     float recoveryTime = -kInfinity;  // when it came up from a sprint
-    float reloadEndTime = -kInfinity;
     float reloadLastStartTime = -kInfinity;
     float barrelSmokeTime = -kInfinity;
-    int bulletsReloaded = 0;
     int bulletsJustFired = 0;
     int burstShotsFired = 0;
     int hitCount = 0;  // of flesh, by this shot
