@@ -33,6 +33,7 @@ protected:
 
 TEST_F(PlayerHarm, AShotCountsOnceHoweverManyOfItsProjectilesHit) {
     Enter();
+    kAutoFire.Set(0);
     const auto statistics = GameStatisticsManager::Instance();
     CharacterDamage& dummy = Dummy({0, 0, 1.4f});
     const struct {
@@ -54,6 +55,7 @@ TEST_F(PlayerHarm, AShotCountsOnceHoweverManyOfItsProjectilesHit) {
 
 TEST_F(PlayerHarm, AutoFireShootsByItselfButNeverWithASniperRifle) {
     Enter();
+    kAutoFire.Set(0);
     Dummy({0, 0, 10});
     const struct {
         AllGuns gun;

@@ -28,11 +28,12 @@ void SendUpwards(SceneObject& object, std::string_view message) {
 
 // Once a frame rather than once a physics step, which a quick tap can fall between.
 void FPSPlayer::UpdateZoom() {
-    const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    FPSRigidBodyWalker& walker = *FPSWalkerComponent;
     const Ironsights& sights = *IronsightsComponent;
     const bool held =
         InputComponent->zoomHold && Weapon().canZoom && !sights.reloading && !walker.IsCrawling() && !walker.hideWeapon;
     zoomed = zoomLatch.Update(zoomed, held, Time::Now(), sights.ZoomDelay() * Time::Scale()) && !walker.IsCrawling();
+    if (held && zoomed) walker.cancelSprint = true;
     if (wasZoomed && !zoomed) zoomStopTime = Time::Now();
     wasZoomed = zoomed;
 

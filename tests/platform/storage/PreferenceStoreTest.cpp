@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/core/Global.h"
 #include "platform/storage/Pref.h"
 #include "platform/storage/SaveFile.h"
 #include "support/EngineTest.h"

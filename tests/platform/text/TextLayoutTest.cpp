@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Csv.h"
 #include "platform/text/Localisation.h"

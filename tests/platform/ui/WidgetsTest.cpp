@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Time.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Typewriter.h"
