@@ -27,6 +27,7 @@ constexpr float kHipKick = 1.75f;
 constexpr float kCreepingKick = 2.75f;
 constexpr float kKickShare = 0.1f;
 
+constexpr float kAimedFlashShare = 0.4f;  // the narrower view magnifies it, and it would hide the target
 constexpr float kSmokeDelay = 0.25f;
 constexpr float kSmokeSeconds = 0.5f;
 
@@ -102,7 +103,8 @@ void WeaponBehavior::MuzzFlash() {
     const float muzzleFlashReduction = projectileCount > 1 ? 2 : semiAuto ? 3.5f : 6.5f;
     const bool submerged = player->FPSWalkerComponent->holdingBreath;
     const Color color = submerged ? player->PlayerWeaponsComponent->waterMuzzleFlashColor : kWhite;
-    muzzleEffects->Flash(*muzzle, muzzleFlashSize, muzzleFlashReduction, color);
+    const float size = muzzleFlashSize * (player->IronsightsComponent->aiming ? kAimedFlashShare : 1);
+    muzzleEffects->Flash(*muzzle, size, muzzleFlashReduction, color);
     if (!submerged) muzzleEffects->LightAndSmoke();
 }
 
