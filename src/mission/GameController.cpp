@@ -172,7 +172,7 @@ void GameController::FollowStartRule() {
 void GameController::BeginMission(float wait) {
     const AllMissions mission = Script::Mission();
     if (mission == k_SeaPortSniper || mission == k_Office2) {
-        Script::NotifyMapText(0, 1);
+        Script::NotifyObjective(0, 1);
         disablePlayerMovement = true;
         SpawnMissionEnemies();
     }

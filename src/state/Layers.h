@@ -19,6 +19,7 @@ inline constexpr int kWater = 18;       ///< the player's shots go on through it
 inline constexpr int kBreakables = 19;  ///< breakable and explosive props; they block sight
 inline constexpr int kPlayerLean = 20;
 inline constexpr int kMinimap = 21;
+inline constexpr int kInvisible = 22;  ///< no camera draws it
 inline constexpr int kHeadsAndHostages = 26;
 inline constexpr int kRockets = 27;
 inline constexpr int kLiveGrenades = 28;

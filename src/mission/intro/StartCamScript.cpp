@@ -74,8 +74,8 @@ class StartCameraAnimationEnd : public StateHook {
         animator.SetEnabled(false);
         game.BeginMission(kFadeSeconds);
 
-        if (Mission() == k_TunnelBombs || Mission() == k_JungleDay_Hostages) NotifyMapText(0, 2);
-        if (Mission() == k_JungleDay_Hostages) NotifyMapText(1, 9);
+        if (Mission() == k_TunnelBombs || Mission() == k_JungleDay_Hostages) NotifyObjective(0, 2);
+        if (Mission() == k_JungleDay_Hostages) NotifyObjective(1, 9);
         if (Mission() != k_JungleNight_First) return;
         if (const auto first = FindWithTag(Tags::kCheckpoint)) first->Get<Checkpoint>()->Enable();
         StartMusic();

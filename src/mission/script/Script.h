@@ -35,7 +35,6 @@ void LetPlayerWalk(bool allowed);
 
 void Notify(const std::string& text, float delay);
 void NotifyObjective(int objective, float delay);
-void NotifyMapText(int objective, float delay);
 void Complete(int objective);
 bool IsComplete(int objective);
 void ArrowTo(int prop);

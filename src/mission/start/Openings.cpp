@@ -77,7 +77,7 @@ void Ride(const GameController& game, Ref<SceneObject> vehicle) {
 }
 
 void HoldStillAndBrief() {
-    NotifyMapText(0, 1);
+    NotifyObjective(0, 1);
     LetPlayerWalk(false);
 }
 
@@ -127,7 +127,7 @@ void RunOpeningScript(GameController& game) {
         HoldStillAndBrief();
     }
     if (MissionIs({k_CompoundNight_Boss, k_CompoundDay_Gunners, k_SeaPortNight_CarProtect, k_SeaPortNight_Thunder})) {
-        NotifyMapText(0, 1);
+        NotifyObjective(0, 1);
     }
     if (MissionIs({k_SeaPortFirst, k_SeaPortEnemySnipers, k_SeaPortEnemyBazookas})) NotifyObjective(0, 2);
     if (MissionIs({k_JungleDay_Hostages, k_CompoundNight_Boss, k_CompoundDay_Gunners, k_SeaPortFirst,

@@ -100,7 +100,7 @@ void SniperMovesNest(GameController& game) {
         if (game.currentWaveIndex == 1) game.holdLastWave = true;
         game.AdvanceWave();
     } else if (!game.holdLastWave) {
-        NotifyMapText(0, 1), VoiceOver(3, 1);
+        NotifyObjective(0, 1), VoiceOver(3, 1);
         game.AdvanceWave();
         Hide({kSecondNest}), LetPlayerWalk(false), ArrowOff();
     } else if (const auto nest = Prop(kSecondNest); nest && !nest->IsActiveSelf()) {

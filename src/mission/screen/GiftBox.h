@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace korvane {
+
+class Label;
+
+/// A box that holds a grenade, some medals or a vest.
+class GiftBox : public Component {
+public:
+    Ref<SceneObject> completeFade;  ///< the whole panel
+    List<Ref<SceneObject>> prizes;  ///< in that order
+    Ref<Label> amount;
+    int boxNumber = 0;  ///< the prize, from 1
+
+    void Open();
+    /// Does nothing until the prize has been on show for a moment.
+    void Close();
+
+private:
+    Routine GiftBoxAward();
+
+    bool shouldVanishGift = false;
+};
+
+}  // namespace korvane
