@@ -49,15 +49,9 @@ void ShowLookDiagnostics(const std::string& text);
 void Toast(const std::string& text);
 void ToastUnlessShowing(const std::string& text);
 void GrenadeToast(const std::string& text);
-void Notify(const std::string& text, float delay);
 void StartWarning(const std::string& text, int seconds);
 void EndWarning();
-void CompleteObjective(int index);
-void AnnounceObjective(int index, float delay);
-void AnnounceObjectiveMapText(int index, float delay);
-void HideObjectiveArrow();
 void ReleaseHeldWave();
-void PlayVoiceOver(int number, float delay);
 
 // For advertising and analytics
 

@@ -1,5 +1,6 @@
 #include "player/pickups/AmmoPickup.h"
 
+#include "mission/script/Script.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
 #include "player/MissionLink.h"
@@ -57,9 +58,9 @@ void AmmoPickup::HandOutWeapons(FPSPlayer& player) {
     player.PlayerWeaponsComponent->SelectWeaponPrimary();
     MissionLink::ToastUnlessShowing("Weapons Equipped!");
     if (const auto checkpoint = FindWithTag(Tags::kCheckpoint)) checkpoint->Destroy();
-    MissionLink::PlayVoiceOver(1, 1);
-    MissionLink::CompleteObjective(0);
-    MissionLink::AnnounceObjective(1, 3);
+    Script::VoiceOver(1, 1);
+    Script::Complete(0);
+    Script::NotifyObjective(1, 3);
 }
 
 void AmmoPickup::OnFrame() {

@@ -1,5 +1,6 @@
 #include "player/pickups/TertiaryWeaponPickup.h"
 
+#include "mission/script/Script.h"
 #include "platform/scene/Registration.h"
 #include "player/MissionLink.h"
 #include "player/body/FPSPlayer.h"
@@ -17,10 +18,10 @@ void TertiaryWeaponPickup::OnPlayerEnter(FPSPlayer& player) {
         case k_JungleNight_First:
             game.shouldFinishLevel = true;
             player.PlayerWeaponsComponent->SelectWeaponTertiary(weaponType);
-            MissionLink::HideObjectiveArrow();
+            Script::ArrowOff();
             break;
         case k_SeaPortCollection:
-            MissionLink::CompleteObjective(0);
+            Script::Complete(0);
             MissionLink::ReleaseHeldWave();
             break;
         case k_Prison3: player.PlayerWeaponsComponent->SelectWeaponTertiary(weaponType); break;

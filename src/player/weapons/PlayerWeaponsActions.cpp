@@ -1,3 +1,4 @@
+#include "mission/script/Script.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -99,8 +100,8 @@ void PlayerWeapons::ToggleGoggles() {
 void PlayerWeapons::CompleteGoggleObjective() {
     if (player->hud) player->hud->RetireGoggleButton();
     MissionLink::EndWarning();
-    MissionLink::CompleteObjective(0);
-    MissionLink::AnnounceObjectiveMapText(1, 2);
+    Script::Complete(0);
+    Script::NotifyObjective(1, 2);
 }
 
 Routine PlayerWeapons::equipNightFunc(bool on) {
@@ -132,7 +133,7 @@ void PlayerWeapons::AnimateDarkTunnel() {
 void PlayerWeapons::TunnelDark() {
     if (switchGoggle) return;
     tunnel->CutPower();
-    MissionLink::Notify("Enemy has cut down the power. Equip night vision goggles.", 0.25f);
+    Script::Notify("Enemy has cut down the power. Equip night vision goggles.", 0.25f);
     MissionLink::StartWarning("Equip Night Vision", kSecondsInTheDark);
     CallAfter(kSecondsInTheDark, &PlayerWeapons::KillPlayer);
 }

@@ -1,0 +1,206 @@
+#include "drive/autoplay/Autoplayer.h"
+
+#include "drive/Driver.h"
+#include "mission/objectives/WarningNotify.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "player/body/FPSPlayer.h"
+#include "player/input/InputControl.h"
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
+#include "state/GameState.h"
+
+namespace korvane::drive {
+namespace {
+
+constexpr float kFastestTurn = 230;  // degrees a second
+constexpr float kReactionSeconds = 0.3f;
+constexpr float kTurnGain = 0.3f;  // the share of the remaining angle that a frame's drag asks for
+constexpr float kSightsFrom = 14;
+constexpr float kRethinkSeconds = 1;
+constexpr float kCalmSeconds = 1.5f;
+
+Vec3 Feet(const FPSPlayer& player) { return player.Position() - kUp * 0.9f; }
+
+Vec3 Eye(const FPSPlayer& player) { return player.mainCamTransform->Position(); }
+
+float PitchOf(Vec3 direction) { return Degrees(std::atan2(-direction.y, Length(Horizontal(direction)))); }
+
+/// What a thumb learns of the look pad.
+Vec2 PixelsADegree(const FPSPlayer& player) {
+    const Vec2 plain = Vec2(1, 1.25f) * (Screen::Size().y * 16 / 9 / 360);
+    if (player.InputComponent->fireHold) return plain * 2.8f;
+    const bool scoped = player.zoomed && GameState::GetInstance().CurrentWeaponIsSniper();
+    return scoped ? plain * (60 / player.mainCamTransform->Get<Camera>()->fieldOfView) : plain;
+}
+
+bool HasAmmunition(const WeaponBehavior& weapon) { return weapon.IsFirearm() && weapon.bulletsLeft + weapon.ammo > 0; }
+
+/// The silenced pistol where the mission recommends it, and otherwise any gun that can fire.
+bool WouldRatherSwitch(const FPSPlayer& player) {
+    const GameState& state = GameState::GetInstance();
+    const PlayerWeapons& weapons = *player.PlayerWeaponsComponent;
+    const auto isReady = [&](AllGuns gun) { return weapons.WeaponOf(gun).haveWeapon && HasAmmunition(weapons.WeaponOf(gun)); };
+
+    if (state.IsHostageStealthMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
+    if (state.currentWeapon == state.secondaryWeapon && isReady(state.primaryWeapon)) return true;
+    return !HasAmmunition(player.Weapon()) && (isReady(state.primaryWeapon) || isReady(state.secondaryWeapon));
+}
+
+/// Lower is sooner: supplies before all else, and a near enemy before a far objective.
+float Cost(Errand::Kind kind, float walk) {
+    constexpr float kHuntReluctance = 15;
+    return kind == Errand::Kind::Supplies ? walk / 4 : kind == Errand::Kind::Hunt ? walk * 1.5f + kHuntReluctance : walk;
+}
+
+}  // namespace
+
+void Autoplayer::Act() {
+    const Ref<FPSPlayer> player = FPSPlayer::Find();
+    if (!AnswerPanels() && !idle && player && player->IsAlive() && Time::Scale() > 0) Play(*player);
+    hands.Commit();
+}
+
+bool Autoplayer::AnswerPanels() {
+    if (FindObject("Briefing")) return hands.Tap("Start"), true;
+    if (FindObject("Last chance")) return hands.Tap("Cancel"), true;
+    return false;
+}
+
+void Autoplayer::Play(FPSPlayer& player) {
+    const std::optional<Mark> mark = ChooseMark(player);
+    TendWeapon(player, mark.has_value());
+    if (const auto warning = WarningNotify::Instance(); warning && warning->stripImage->IsActive()) {
+        if (!player.PlayerWeaponsComponent->switchGoggle) hands.Tap("Night Vision");
+    }
+    if (mark) return Fight(player, *mark);
+
+    const bool calm = Time::Now() > lastFought + 0.5f;
+    if (calm) WantSights(player, false);
+    if (!errand || !errand->object || Time::Now() > errandChosenAt + kRethinkSeconds) ChooseErrand(player);
+    if (errand && calm) RunErrand(player);
+}
+
+// Fighting
+
+std::optional<Mark> Autoplayer::ChooseMark(const FPSPlayer& player) {
+    const WeaponBehavior& weapon = player.Weapon();
+    const bool rooted = !FindObject("Joystick");
+    const float reach = weapon.IsMelee() ? 12 : weapon.range * (rooted || GameState::GetInstance().CurrentWeaponIsSniper() ? 1 : 0.7f);
+
+    std::vector<Sighting> current;
+    std::optional<Mark> best;
+    float lowestCost = kInfinity;
+    for (const Mark& mark : MarksInSight(player)) {
+        const auto known = std::ranges::find(sightings, mark.object, &Sighting::object);
+        current.push_back(known != sightings.end() ? *known : Sighting{mark.object, Time::Now()});
+        const Vec3 way = mark.point - Eye(player);
+        if (Time::Now() < current.back().since + kReactionSeconds || Length(way) > reach) continue;
+
+        const float cost = (Length(way) + Angle(player.mainCamTransform->Forward(), way) / 8) *
+                           (mark.isUrgent ? 0.3f : 1) * (mark.object == quarry ? 0.5f : 1);
+        if (cost >= lowestCost) continue;
+        lowestCost = cost;
+        best = mark;
+    }
+    sightings = std::move(current);
+    quarry = best ? best->object : nullptr;
+    return best;
+}
+
+void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
+    lastFought = Time::Now();
+    const WeaponBehavior& weapon = player.Weapon();
+    const Vec3 way = mark.point - Eye(player);
+    const float distance = Length(way);
+    const float off = Face(player, way);
+
+    if (weapon.IsMelee()) {
+        if (const auto step = legs.Towards(Feet(player), mark.object->Position())) Walk(player, *step, false);
+        if (distance < weapon.range && Time::FrameCount() % 8 < 4) hands.HoldFire();
+        return;
+    }
+    WantSights(player, distance > kSightsFrom && weapon.bulletsLeft > 0);
+    if (distance < mark.keepAway || (mark.isUrgent && distance < kSightsFrom)) hands.Push({0, -1});
+
+    const float tolerance = Degrees(std::atan2(mark.radius, distance)) * (player.InputComponent->fireHold ? 2 : 1);
+    const bool triggerIsReset = !weapon.semiAuto || Time::FrameCount() % 8 < 4;
+    if (off < tolerance && distance >= mark.keepAway && triggerIsReset) hands.HoldFire();
+}
+
+void Autoplayer::WantSights(const FPSPlayer& player, bool up) {
+    if (player.zoomed != up && player.Weapon().canZoom && player.Weapon().IsFirearm()) hands.Tap("Aim");
+}
+
+void Autoplayer::TendWeapon(FPSPlayer& player, bool fighting) {
+    const WeaponBehavior& weapon = player.Weapon();
+    if (Time::Now() > lastSwitched + kRethinkSeconds && WouldRatherSwitch(player) && hands.Tap("Switch")) {
+        lastSwitched = Time::Now();
+    }
+    const bool lull = !fighting && Time::Now() > lastFought + kCalmSeconds;
+    const bool wantsRounds = weapon.bulletsLeft == 0 || (lull && weapon.bulletsLeft < weapon.bulletsPerClip / 2);
+    if (weapon.IsFirearm() && weapon.ammo > 0 && wantsRounds) hands.Tap("Reload");
+}
+
+// Getting about
+
+void Autoplayer::ChooseErrand(const FPSPlayer& player) {
+    constexpr float kNearEnough = 3;
+    constexpr float kOutOfReach = 200;  // worth a try when nothing else is
+    errandChosenAt = Time::Now();
+    std::erase_if(setbacks, [](const Setback& setback) { return Time::Now() > setback.until; });
+
+    std::optional<Errand> best;
+    float lowestCost = kInfinity;
+    for (const Errand& candidate : ErrandsFor(player)) {
+        if (std::ranges::count(setbacks, candidate.object, &Setback::object)) continue;
+        const Vec3 place = candidate.object->Position();
+        const std::optional<float> walk = WalkingDistance(Feet(player), place, kNearEnough);
+        if (!walk && candidate.kind == Errand::Kind::Supplies) continue;
+
+        const float habit = errand && errand->object == candidate.object ? 0.7f : 1;
+        const float cost = habit * Cost(candidate.kind, walk.value_or(kOutOfReach + Distance(place, Feet(player))));
+        if (cost >= lowestCost) continue;
+        lowestCost = cost;
+        best = candidate;
+    }
+    if (!best || !errand || best->object != errand->object) waited = 0;
+    errand = best;
+}
+
+void Autoplayer::RunErrand(FPSPlayer& player) {
+    constexpr float kShunSeconds = 12;
+    const Vec3 place = errand->object->Position();
+    if (const auto step = legs.Towards(Feet(player), place)) {
+        const float distance = Distance(place, Feet(player));
+        Face(player, step->direction);
+        return Walk(player, *step, distance > (errand->kind == Errand::Kind::Hunt ? 40 : 10));
+    }
+    Face(player, place - Eye(player));
+    waited += Time::Delta();
+    if (waited > errand->patience) PutAside(kShunSeconds);
+}
+
+void Autoplayer::PutAside(float seconds) {
+    setbacks.push_back({errand->object, Time::Now() + seconds});
+    errand.reset();
+}
+
+float Autoplayer::Face(const FPSPlayer& player, Vec3 direction) {
+    const Vec3 ahead = player.mainCamTransform->Forward();
+    const Vec3 wanted{DeltaAngle(YawOf(ahead), YawOf(direction)), PitchOf(direction) - PitchOf(ahead), 0};
+    hands.Drag(Vec2(ClampLength(wanted * kTurnGain, kFastestTurn * kFrameSeconds)) * PixelsADegree(player));
+    return Angle(ahead, direction);
+}
+
+// Past nine tenths forward the stick sprints, and only below a half does it stop sprinting.
+void Autoplayer::Walk(const FPSPlayer& player, const Legs::Step& step, bool hurry) {
+    const Vec3 local = Euler(0, -YawOf(player.mainCamTransform->Forward()), 0) * step.direction;
+    const float strength = hurry ? 1 : player.Weapon().isSprinting ? 0.45f : 0.85f;
+    hands.Push(Vec2(local.x, local.z) * strength);
+    if (step.jump) hands.Tap("Jump");
+}
+
+}  // namespace korvane::drive

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "drive/autoplay/Eyes.h"
+#include "drive/autoplay/Hands.h"
+#include "drive/autoplay/Legs.h"
+
+namespace korvane::drive {
+
+/// Stands for a decent human, and so proves that a mission can be won. It reads the world, but acts only through
+/// fingers on the screen's controls.
+class Autoplayer {
+public:
+    /// An idle one closes the briefing, declines offers and does nothing else.
+    explicit Autoplayer(bool idle) : idle(idle) {}
+
+    /// Once before each frame.
+    void Act();
+
+private:
+    struct Sighting {
+        Ref<SceneObject> object;
+        float since;
+    };
+    struct Setback {
+        Ref<SceneObject> object;
+        float until;
+    };
+
+    bool AnswerPanels();
+    void Play(FPSPlayer& player);
+
+    std::optional<Mark> ChooseMark(const FPSPlayer& player);
+    void Fight(FPSPlayer& player, const Mark& mark);
+    void TendWeapon(FPSPlayer& player, bool fighting);
+    void WantSights(const FPSPlayer& player, bool up);
+
+    void ChooseErrand(const FPSPlayer& player);
+    void RunErrand(FPSPlayer& player);
+    void PutAside(float seconds);
+
+    /// Turns the view towards `direction`, and answers how many degrees off it still is.
+    float Face(const FPSPlayer& player, Vec3 direction);
+    void Walk(const FPSPlayer& player, const Legs::Step& step, bool hurry);
+
+    bool idle;
+    Hands hands;
+    Legs legs;
+
+    std::vector<Sighting> sightings;
+    Ref<SceneObject> quarry;
+    float lastFought = -kInfinity;
+    float lastSwitched = -kInfinity;
+
+    std::optional<Errand> errand;
+    std::vector<Setback> setbacks;
+    float errandChosenAt = -kInfinity;
+    float waited = 0;
+};
+
+}  // namespace korvane::drive
