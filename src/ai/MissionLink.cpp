@@ -23,11 +23,16 @@ constexpr struct {
     int ObjectivesManager::*dead;
     int ObjectivesManager::*total;
 } kHunts[] = {
-    {k_PathwayToTunnel_Part2, Quarry::Bomber, "Dead Bombers", &ObjectivesManager::suicideDied, &ObjectivesManager::suicdeBombers},
-    {k_CompoundDay_Bombers, Quarry::Bomber, "Dead Bombers", &ObjectivesManager::suicideDied, &ObjectivesManager::suicdeBombers},
-    {k_CompoundDay_Gunners, Quarry::Gunner, "Dead Gunners", &ObjectivesManager::gunnersDied, &ObjectivesManager::gunners},
-    {k_SeaPortEnemySnipers, Quarry::Sniper, "Snipers Killed", &ObjectivesManager::snipersDied, &ObjectivesManager::snipers},
-    {k_SeaPortEnemyBazookas, Quarry::Rocketeer, "RPG shooters killed", &ObjectivesManager::bazookasDied, &ObjectivesManager::bazookas},
+    {k_PathwayToTunnel_Part2, Quarry::Bomber, "Dead Bombers", &ObjectivesManager::suicideDied,
+     &ObjectivesManager::suicdeBombers},
+    {k_CompoundDay_Bombers, Quarry::Bomber, "Dead Bombers", &ObjectivesManager::suicideDied,
+     &ObjectivesManager::suicdeBombers},
+    {k_CompoundDay_Gunners, Quarry::Gunner, "Dead Gunners", &ObjectivesManager::gunnersDied,
+     &ObjectivesManager::gunners},
+    {k_SeaPortEnemySnipers, Quarry::Sniper, "Snipers Killed", &ObjectivesManager::snipersDied,
+     &ObjectivesManager::snipers},
+    {k_SeaPortEnemyBazookas, Quarry::Rocketeer, "RPG shooters killed", &ObjectivesManager::bazookasDied,
+     &ObjectivesManager::bazookas},
 };
 
 Ref<MissionHud> Hud() { return GUIManagerInGame::Instance() ? GUIManagerInGame::Instance()->hud : nullptr; }

@@ -8,8 +8,8 @@
 namespace korvane {
 
 KORVANE_COMPONENT(LevelSoundManager,
-                  FIELDS(soundEffectSource, backGroundSource, timerSource, alarmSource, soundEffects, LevelASoundEffects,
-                         LevelABackGroundMusic),
+                  FIELDS(soundEffectSource, backGroundSource, timerSource, alarmSource, soundEffects,
+                         LevelASoundEffects, LevelABackGroundMusic),
                   OPERATIONS(SoundFxOn, SoundFxOff, MusicOn, MusicOff, PlayBackGroundMusic, StopBackGroundMusic,
                              PlayLevelASoundEffect, StopLevelASoundEffect, AlertAlarm));
 

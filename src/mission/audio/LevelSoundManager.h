@@ -15,7 +15,7 @@ public:
     Ref<SoundSource> soundEffectSource;
     Ref<SoundSource> backGroundSource;
     Ref<SoundSource> timerSource;
-    Ref<SoundSource> alarmSource;  ///< sounds once its object is switched on
+    Ref<SoundSource> alarmSource;         ///< sounds once its object is switched on
     List<Ref<SoundSource>> soundEffects;  ///< muted with the effects
     List<Sound> LevelASoundEffects;
     List<Sound> LevelABackGroundMusic;

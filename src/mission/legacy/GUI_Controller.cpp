@@ -14,7 +14,8 @@ namespace korvane {
 
 KORVANE_COMPONENT(GUI_Controller, FIELDS(resume, missionfailed, missionSuccess, KilledAnimals, magzenebullets,
                                          totalbullets, health, hints, background, joystick, playerRadarScript, pause));
-KORVANE_COMPONENT(GUI_Controllerr, FIELDS(gameover, timerstop, missionsuccess, time_Limit, level, savedlevel, countdown),
+KORVANE_COMPONENT(GUI_Controllerr,
+                  FIELDS(gameover, timerstop, missionsuccess, time_Limit, level, savedlevel, countdown),
                   OPERATIONS(earnings, CheckLevel));
 
 namespace {

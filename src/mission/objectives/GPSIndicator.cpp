@@ -8,7 +8,8 @@
 
 namespace korvane {
 
-KORVANE_COMPONENT(GPSIndicator, FIELDS(dial, arrow, distanceText, target), OPERATIONS(EnableGPSIndicator, DisableGPSIndicator));
+KORVANE_COMPONENT(GPSIndicator, FIELDS(dial, arrow, distanceText, target),
+                  OPERATIONS(EnableGPSIndicator, DisableGPSIndicator));
 
 Ref<SceneObject> MissionViewpoint() {
     constexpr int kDrone = 11;

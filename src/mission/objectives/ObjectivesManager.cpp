@@ -86,7 +86,9 @@ void ObjectivesManager::ObjectiveCompleted(int index) {
     UpdateStatus();
 }
 
-void ObjectivesManager::ShowNotificiationAlert(const std::string& text, float time) { Start(ShowBanner(Translate(text), time)); }
+void ObjectivesManager::ShowNotificiationAlert(const std::string& text, float time) {
+    Start(ShowBanner(Translate(text), time));
+}
 
 void ObjectivesManager::AnnounceObjective(int index, float time) {
     if (Has(index)) Start(ShowBanner(missionObjectives[index].objective, time));

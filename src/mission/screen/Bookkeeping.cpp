@@ -31,7 +31,8 @@ void StoreProgress(int position) {
     if (GameState::GetInstance().currentGameMode == GameMode::Heroic) {
         if (kMissionsCompleted.Get() < position && position <= kLastCountedPosition) kMissionsCompleted.Set(position);
         kMissionUnlockedNumber(position).Set(1);
-    } else if (const int legendary = position - GameState::totalMissionsHeroic; kMissionsCompletedLegendary.Get() < legendary) {
+    } else if (const int legendary = position - GameState::totalMissionsHeroic;
+               kMissionsCompletedLegendary.Get() < legendary) {
         kMissionsCompletedLegendary.Set(legendary);
     }
     AchievementsManager::GetInstance().UpdateMissions(kMissionsCompleted.Get());
@@ -61,7 +62,8 @@ MissionAccount BookMission(bool won) {
     if (won) StoreProgress(position);
     AchievementsManager::GetInstance().UpdateTimeAchievement();
 
-    const MissionAccount account{won ? CashForWinning(position) : Random::Range(10, 21), won ? AwardStars(position) : 0};
+    const MissionAccount account{won ? CashForWinning(position) : Random::Range(10, 21),
+                                 won ? AwardStars(position) : 0};
     statistics.IncrementCash(account.cash);
     PushScores();
     return account;

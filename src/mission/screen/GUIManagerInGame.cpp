@@ -34,10 +34,11 @@ KORVANE_COMPONENT(GUIManagerInGame,
                          grenadeThrowSound, lowTimeCutoff, injectionPrice, timerValueFromCP, keepCursorLocked,
                          killedBySniper, adPanelSkipped),
                   OPERATIONS(AllKilled, FailMission, FailMissionWithWait, PauseBtn, SettingsButton, Resume, SettingDone,
-                             SoundOnOff, EnableGameUI, DisableGameUI, LeaderBoardButton, LeaderBoardBack, FacebookButton,
-                             Retry, Menu, Next, ShowFullHealthAdPanel, ShowAD, SkipFullHealthAdPanel, EnableInjection,
-                             DisableInjection, InjectionWithAds, InjectionWithMedals, TrigGift, VanishGift,
-                             IncrementGrenades, IncrementArmor, IncrementArmorAndEquip, ButtonClick, PopSound));
+                             SoundOnOff, EnableGameUI, DisableGameUI, LeaderBoardButton, LeaderBoardBack,
+                             FacebookButton, Retry, Menu, Next, ShowFullHealthAdPanel, ShowAD, SkipFullHealthAdPanel,
+                             EnableInjection, DisableInjection, InjectionWithAds, InjectionWithMedals, TrigGift,
+                             VanishGift, IncrementGrenades, IncrementArmor, IncrementArmorAndEquip, ButtonClick,
+                             PopSound));
 
 using enum GUIManagerInGame::GamePlayState;
 
@@ -62,7 +63,9 @@ bool IsTraining() { return GameState::GetInstance().currentMission == k_Tutorial
 
 }  // namespace
 
-std::string GUIManagerInGame::GetTimeString(int timeTkn) { return fmt::format("{:02}:{:02}", timeTkn / 60, timeTkn % 60); }
+std::string GUIManagerInGame::GetTimeString(int timeTkn) {
+    return fmt::format("{:02}:{:02}", timeTkn / 60, timeTkn % 60);
+}
 
 std::string GUIManagerInGame::RandomHint() {
     return Translate(kHints[std::min<size_t>(Random::Decoration().Range(0, 10), std::size(kHints) - 1)]);
@@ -92,7 +95,9 @@ void GUIManagerInGame::OnFrame() {
 
     const bool playing = stateGame == GAME || stateGame == EMPTY;
     if (!playing && LevelSoundManager::Instance()) LevelSoundManager::Instance()->PauseBgMusic();
-    Input::SetPointerMode(!playing ? PointerMode::Confined : keepCursorLocked ? PointerMode::Locked : PointerMode::Free);
+    Input::SetPointerMode(!playing           ? PointerMode::Confined
+                          : keepCursorLocked ? PointerMode::Locked
+                                             : PointerMode::Free);
     ReadKeys();
 }
 

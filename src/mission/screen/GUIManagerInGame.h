@@ -60,7 +60,7 @@ public:
     Sound grenadeThrowSound;
 
     int lowTimeCutoff = 10;
-    int injectionPrice = 20;  ///< medals
+    int injectionPrice = 20;      ///< medals
     float timerValueFromCP = -1;  ///< -1 while no checkpoint counts down
     bool keepCursorLocked = true;
     bool killedBySniper = false;

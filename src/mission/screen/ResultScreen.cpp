@@ -36,7 +36,8 @@ constexpr float kExitDelay = 2;
 constexpr float kRatingDelay = 3;
 
 std::string FailureHint() {
-    if (GUIManagerInGame::Instance()->killedBySniper) return Translate("Alarm Raised! You were killed by enemy sniper.");
+    if (GUIManagerInGame::Instance()->killedBySniper)
+        return Translate("Alarm Raised! You were killed by enemy sniper.");
     if (GameState::GetInstance().IsHostageStealthMission()) return Translate("Recommended Weapon") + " = M1911S";
     return GUIManagerInGame::RandomHint();
 }

@@ -16,13 +16,18 @@ void Tell(void (Manager::*operation)(Parameters...), const Arguments&... argumen
 
 }  // namespace
 
-void Script::Notify(const std::string& text, float delay) { Tell(&ObjectivesManager::ShowNotificiationAlert, text, delay); }
-void Script::NotifyObjective(int objective, float delay) { Tell(&ObjectivesManager::AnnounceObjective, objective, delay); }
+void Script::Notify(const std::string& text, float delay) {
+    Tell(&ObjectivesManager::ShowNotificiationAlert, text, delay);
+}
+void Script::NotifyObjective(int objective, float delay) {
+    Tell(&ObjectivesManager::AnnounceObjective, objective, delay);
+}
 void Script::Complete(int objective) { Tell(&ObjectivesManager::ObjectiveCompleted, objective); }
 
 bool Script::IsComplete(int objective) {
     const Ref<ObjectivesManager> manager = ObjectivesManager::Instance();
-    return manager && manager->missionObjectives.HasIndex(objective) && manager->missionObjectives[objective].isComplete;
+    return manager && manager->missionObjectives.HasIndex(objective) &&
+           manager->missionObjectives[objective].isComplete;
 }
 
 void Script::ArrowTo(int prop) { ArrowTo(Prop(prop)); }
@@ -59,7 +64,9 @@ void Script::EndLowTimeWarning() {
 }
 
 void Script::VoiceOver(int number, float delay) { Tell(&LevelSoundManager::PlayLevelAVoiceOver, number, delay); }
-void Script::LoopEffect(int number, float delay) { Tell(&LevelSoundManager::PlayLevelASoundEffect, number, true, delay); }
+void Script::LoopEffect(int number, float delay) {
+    Tell(&LevelSoundManager::PlayLevelASoundEffect, number, true, delay);
+}
 void Script::StopEffect() { Tell(&LevelSoundManager::StopLevelASoundEffect); }
 void Script::SoundAlarm() { Tell(&LevelSoundManager::AlertAlarm); }
 void Script::StartMusic() { Tell(&LevelSoundManager::PlayBackGroundMusic); }

@@ -42,7 +42,9 @@ bool HasAmmunition(const WeaponBehavior& weapon) { return weapon.IsFirearm() && 
 bool WouldRatherSwitch(const FPSPlayer& player) {
     const GameState& state = GameState::GetInstance();
     const PlayerWeapons& weapons = *player.PlayerWeaponsComponent;
-    const auto isReady = [&](AllGuns gun) { return weapons.WeaponOf(gun).haveWeapon && HasAmmunition(weapons.WeaponOf(gun)); };
+    const auto isReady = [&](AllGuns gun) {
+        return weapons.WeaponOf(gun).haveWeapon && HasAmmunition(weapons.WeaponOf(gun));
+    };
 
     if (state.IsHostageStealthMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
     if (state.currentWeapon == state.secondaryWeapon && isReady(state.primaryWeapon)) return true;
@@ -52,7 +54,9 @@ bool WouldRatherSwitch(const FPSPlayer& player) {
 /// Lower is sooner: supplies before all else, and a near enemy before a far objective.
 float Cost(Errand::Kind kind, float walk) {
     constexpr float kHuntReluctance = 15;
-    return kind == Errand::Kind::Supplies ? walk / 4 : kind == Errand::Kind::Hunt ? walk * 1.5f + kHuntReluctance : walk;
+    return kind == Errand::Kind::Supplies ? walk / 4
+           : kind == Errand::Kind::Hunt   ? walk * 1.5f + kHuntReluctance
+                                          : walk;
 }
 
 }  // namespace
@@ -88,7 +92,8 @@ void Autoplayer::Play(FPSPlayer& player) {
 std::optional<Mark> Autoplayer::ChooseMark(const FPSPlayer& player) {
     const WeaponBehavior& weapon = player.Weapon();
     const bool rooted = !FindObject("Joystick");
-    const float reach = weapon.IsMelee() ? 12 : weapon.range * (rooted || GameState::GetInstance().CurrentWeaponIsSniper() ? 1 : 0.7f);
+    const float reach =
+        weapon.IsMelee() ? 12 : weapon.range * (rooted || GameState::GetInstance().CurrentWeaponIsSniper() ? 1 : 0.7f);
 
     std::vector<Sighting> current;
     std::optional<Mark> best;

@@ -18,7 +18,7 @@ constexpr struct {
     int level;
     bool isPrimary;
 } kShoppingList[] = {
-    {AllGuns::M1911, 1, false}, {AllGuns::Mp5, 4, true},     {AllGuns::M1911S, 1, false}, {AllGuns::AK47, 3, true},
+    {AllGuns::M1911, 1, false},  {AllGuns::Mp5, 4, true},  {AllGuns::M1911S, 1, false}, {AllGuns::AK47, 3, true},
     {AllGuns::M1911S, 3, false}, {AllGuns::AK47, 5, true}, {AllGuns::M1911S, 5, false}, {AllGuns::M4, 5, true},
 };
 
