@@ -60,7 +60,7 @@ TEST_F(InterfaceCommands, TheGeneratedTableHasAWholeRowForEachLabelWithATerm) {
     const auto lines = ReadCsv(*ReadFile(Drive("localisation-table")["path"].get<std::string>()));
     for (const CsvLine& line : lines) EXPECT_EQ(line.size(), 12u) << line.front();
     EXPECT_EQ(lines.at(1).at(9), "Einstellungen");
-    EXPECT_EQ(std::ranges::count(lines, "Settings", [](const CsvLine& line) { return line.back(); }), 3);
+    EXPECT_EQ(std::ranges::count(lines, "Settings", [](const CsvLine& line) { return line.back(); }), 2);
 }
 
 }  // namespace

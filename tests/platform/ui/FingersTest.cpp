@@ -47,7 +47,7 @@ TEST_F(Fingers, WhateverEndsAHoldReleasesTheButtonWithoutAClick) {
 
 TEST_F(Fingers, MoveLookAndFireTogetherEachOnTheControlItBeganOn) {
     std::vector<Vec2> reported;
-    EventJoystick::Moved().Connect(Named("Screen"), [&](const JoystickMove& move) { reported.push_back(move.axes); });
+    EventJoystick::Moved().Connect(Named("Fire"), [&](const JoystickMove& move) { reported.push_back(move.axes); });
     const Vec2 stick(200, 500);
     Touch(Kind::Down, stick, 71);
     Touch(Kind::Down, {800, 300}, 72);

@@ -39,6 +39,6 @@ Json TypeText(Driver& driver, const Arguments& arguments) { return Deliver(drive
 
 KORVANE_COMMAND("finger ID down|move|up|cancel X Y", MoveFinger);
 KORVANE_COMMAND("key NAME down|up", WorkKey);
-KORVANE_COMMAND("type TEXT ...", TypeText);
+KORVANE_COMMAND("type TEXT [MORE]...", TypeText);
 
 }  // namespace korvane::drive

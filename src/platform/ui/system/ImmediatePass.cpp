@@ -33,7 +33,7 @@ bool ImmediatePass::Add(ImmediateItem item) {
 void ImmediatePass::Paint(Painter& painter) const {
     for (const ImmediateItem& item : items) {
         const Color tint = item.isButton && held == item.rect ? kHeldTint : item.boxColor;
-        if (tint.a > 0) painter.PaintPicture({}, item.rect, item.picture ? &*item.picture : nullptr, tint);
+        if (tint.a > 0) painter.PaintPicture(item.rect, item.picture, tint);
         if (!item.text.empty())
             painter.PaintText(Affine::Scaling(Vec2(1), item.rect.Min()), item.LayOut(), 1, item.style.color);
     }

@@ -12,7 +12,7 @@
 namespace korvane {
 namespace {
 
-Global<GlyphAtlas> atlas;
+Global<InterfaceAtlas> atlas;
 
 void RunImmediatePass() {
     atlas->Trim();

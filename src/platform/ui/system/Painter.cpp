@@ -5,7 +5,6 @@
 namespace korvane {
 namespace {
 
-constexpr Rect kWholePicture{0, 0, 1, 1};
 constexpr int kDiscSides = 64;  // a multiple of 8, so that a square's corners are among them
 constexpr float kShadowShareOfSize = 0.07f;
 constexpr float kShadowOpacity = 0.75f;
@@ -19,8 +18,10 @@ Color Lit(const Graphic& graphic, const Placement& placement) {
     return color;
 }
 
+bool IsSliced(const Picture& picture) { return picture && picture->border != Vec4(0); }
+
 /// Where the whole picture lies; for Cover that is beyond the frame.
-Rect PictureRect(const PictureData* picture, ImageFit fit, Vec2 size) {
+Rect PictureRect(const Picture& picture, ImageFit fit, Vec2 size) {
     if (!picture || fit == ImageFit::Stretch) return RectAt({}, size);
     const Vec2 scales = size / picture->Size();
     const float scale = fit == ImageFit::Inside ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
@@ -48,29 +49,34 @@ void Painter::Paint(std::span<const Placement> placed) {
     }
 }
 
-void Painter::PaintPicture(const Affine& toScreen, const Rect& rect, const PictureData* picture, const Color& color) {
-    PaintSliced(toScreen, {rect, kWholePicture, picture}, rect, color);
+void Painter::PaintPicture(const Rect& pixels, const Picture& picture, const Color& color) {
+    PaintSliced({}, PatchOf(picture, pixels, 1), picture, pixels, color);
 }
 
 void Painter::PaintText(const Affine& toScreen, const TextLayout& text, float pixelsPerUnit, const Color& color,
                         uint32_t characters) {
-    const int pixelsPerEm = std::clamp(RoundToInt(text.size * pixelsPerUnit), 1, GlyphAtlas::kLargestEm);
+    const int pixelsPerEm = std::clamp(RoundToInt(text.size * pixelsPerUnit), 1, InterfaceAtlas::kLargestEm);
     const float unitsPerTexel = text.size / static_cast<float>(pixelsPerEm);
     for (const PlacedGlyph& glyph : text.glyphs) {
         if (glyph.character >= characters) continue;
         const AtlasGlyph& drawn = atlas.Find(glyph.id, pixelsPerEm);
-        if (!drawn.sheet) continue;
+        if (!drawn.patch.sheet) continue;
         Affine fromPen = toScreen * Affine::Scaling(Vec2(unitsPerTexel), glyph.pen);
         if (fromPen.IsUpright()) fromPen.origin.y = std::round(fromPen.origin.y);  // keeps the baseline sharp
-        PaintPart(fromPen, {drawn.pixels, drawn.uv, drawn.sheet}, drawn.pixels, color);
+        PaintPart(fromPen, {drawn.pixels, drawn.patch}, drawn.pixels, color);
     }
+}
+
+Painter::Patch Painter::PatchOf(const Picture& picture, const Rect& rect, float pixelsPerUnit) {
+    const Vec2 units = IsSliced(picture) ? picture->Size() / picture->density : rect.Size();
+    return {rect, atlas.Find(picture, units * pixelsPerUnit)};
 }
 
 void Painter::PaintImage(const Placement& placement, const Image& image) {
     const Color color = Lit(image, placement);
     if (color.a <= 0 || !(image.fillAmount > 0)) return;
-    const PictureData* picture = image.picture ? &*image.picture : nullptr;
-    const Patch patch{PictureRect(picture, image.fit, placement.size), kWholePicture, picture};
+    const Patch patch =
+        PatchOf(image.picture, PictureRect(image.picture, image.fit, placement.size), placement.pixelsPerUnit);
     const Rect frame = patch.rect.Intersection(RectAt({}, placement.size));
 
     batch.SetAdditive(image.glows);
@@ -78,7 +84,7 @@ void Painter::PaintImage(const Placement& placement, const Image& image) {
         PaintSector(placement.toScreen, patch, frame, image, color);
     } else {
         const Rect shown = FilledPart(frame, image.fillFrom, std::min(image.fillAmount, 1.0f));
-        PaintSliced(placement.toScreen, patch, shown, color);
+        PaintSliced(placement.toScreen, patch, image.picture, shown, color);
     }
     batch.SetAdditive(false);
 }
@@ -95,9 +101,9 @@ void Painter::PaintLabel(const Placement& placement, const Label& label) {
     PaintText(placement.toScreen, text, placement.pixelsPerUnit, color, characters);
 }
 
-void Painter::PaintSliced(const Affine& toScreen, const Patch& patch, const Rect& shown, const Color& color) {
-    const PictureData* picture = patch.picture;
-    if (!picture || picture->border == Vec4(0)) return PaintPart(toScreen, patch, shown, color);
+void Painter::PaintSliced(const Affine& toScreen, const Patch& patch, const Picture& picture, const Rect& shown,
+                          const Color& color) {
+    if (!IsSliced(picture)) return PaintPart(toScreen, patch, shown, color);
 
     const Vec2 before(picture->border.x, picture->border.y);
     const Vec2 after(picture->border.z, picture->border.w);
@@ -106,14 +112,16 @@ void Painter::PaintSliced(const Affine& toScreen, const Patch& patch, const Rect
     const Vec2 min = patch.rect.Min();
     const Vec2 max = patch.rect.Max();
     const Vec2 cuts[] = {min, min + before * scale, max - after * scale, max};
-    const Vec2 uvs[] = {Vec2(0), before / picture->Size(), 1.0f - after / picture->Size(), Vec2(1)};
+    const Rect& uv = patch.source.uv;
+    const Vec2 texel = uv.Size() / picture->Size();
+    const Vec2 uvs[] = {uv.Min(), uv.Min() + before * texel, uv.Max() - after * texel, uv.Max()};
     const auto cell = [](const Vec2* lines, int column, int row) {
         const Vec2 corner(lines[column].x, lines[row].y);
         return RectAt(corner, Vec2(lines[column + 1].x, lines[row + 1].y) - corner);
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Patch slice{cell(cuts, column, row), cell(uvs, column, row), picture};
+            const Patch slice{cell(cuts, column, row), {patch.source.sheet, cell(uvs, column, row)}};
             PaintPart(toScreen, slice, slice.rect.Intersection(shown), color);
         }
     }
@@ -129,7 +137,7 @@ void Painter::PaintSector(const Affine& toScreen, const Patch& patch, const Rect
         if (!image.round) reach /= std::max(std::abs(reach.x), std::abs(reach.y));
         fan.push_back(CornerAt(toScreen, patch, frame.Centre() + reach * frame.Size() / 2.0f, color));
     }
-    batch.AddFan(fan, patch.picture);
+    batch.AddFan(fan, patch.source.sheet);
 }
 
 void Painter::PaintPart(const Affine& toScreen, const Patch& patch, const Rect& part, const Color& color) {
@@ -139,12 +147,12 @@ void Painter::PaintPart(const Affine& toScreen, const Patch& patch, const Rect& 
     const QuadCorner corners[] = {
         CornerAt(toScreen, patch, min, color), CornerAt(toScreen, patch, {max.x, min.y}, color),
         CornerAt(toScreen, patch, max, color), CornerAt(toScreen, patch, {min.x, max.y}, color)};
-    batch.AddFan(corners, patch.picture);
+    batch.AddFan(corners, patch.source.sheet);
 }
 
 QuadCorner Painter::CornerAt(const Affine& toScreen, const Patch& patch, Vec2 point, const Color& color) {
     const Vec2 share = (point - patch.rect.Min()) / patch.rect.Size();
-    return {toScreen(point), patch.uv.Min() + share * patch.uv.Size(), color};
+    return {toScreen(point), patch.source.uv.Min() + share * patch.source.uv.Size(), color};
 }
 
 }  // namespace korvane
