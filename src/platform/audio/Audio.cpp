@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundStage.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace korvane::Audio {
 namespace {
@@ -11,10 +12,18 @@ void Open(Speaker::Output output) {
     if (!theSoundStage->speaker) Log::Warning("There is no sound device; the game is silent");
 }
 
+Global<std::pair<int64_t, Sound>> lastPlayed;
+
+bool RepeatsWithinFrame(const Sound& sound) {
+    const std::pair now(Time::FrameCount(), sound);
+    return sound && std::exchange(*lastPlayed, now) == now;
+}
+
 }  // namespace
 
 void Play(const Sound& sound, float volume, float pitch) {
-    if (pitch > 0) theSoundStage->Start({.sound = sound, .volume = volume, .pitch = pitch});
+    if (pitch > 0 && !RepeatsWithinFrame(sound))
+        theSoundStage->Start({.sound = sound, .volume = volume, .pitch = pitch});
 }
 
 void PlayAt(const Sound& sound, Vec3 position, float volume, float pitch) {
