@@ -1,3 +1,4 @@
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "player/RangeTest.h"
 #include "player/body/HealthText.h"
@@ -72,6 +73,31 @@ TEST_F(PlayerBody, AMissionOutsideTheCatalogueGivesTheDefaultHealth) {
     Enter(k_None, 0.1f);
     EXPECT_EQ(Player().hitPoints, 100);
     EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("not in the catalogue")));
+}
+
+TEST_F(PlayerBody, ALethalHitOffersOneLastChanceAndDecliningItKills) {
+    Game();
+    GameState::GetInstance().currentMission = k_None;
+    Drive("load test/RangeInMission\nset GameController.enemiesShouldDie 1");
+    Drive("wait 0.5\npress ObjectiveCollector.switchOff\nwait 2.2");
+    Player().ApplyDamage(Player().hitPoints - 3, false);
+    Player().ApplyDamage(5, false);
+    EXPECT_EQ(Player().hitPoints, 10);
+
+    const Vec3 place = Player().Position();
+    Drive("key W down\nkey Return down\nwait 9");
+    EXPECT_EQ(Player().Position(), place);
+    EXPECT_EQ(Gun().bulletsLeft, Gun().bulletsPerClip);
+
+    Drive("press GUIManagerInGame.SkipFullHealthAdPanel\nwait 0.7");
+    Player().HealPlayer(1000);
+    EXPECT_FALSE(Player().IsAlive());
+    EXPECT_EQ(Time::Scale(), 0.1f);
+    EXPECT_EQ(Value("get GUIManagerInGame.stateGame"), "GAME");
+    Pass(0.4f);
+    EXPECT_EQ(Value("get GUIManagerInGame.stateGame"), "FAILED");
+    EXPECT_TRUE(FindObject("Dropped gun"));
+    EXPECT_LT(Camera::Main()->Position().y, 1.2);
 }
 
 TEST_F(PlayerBody, TheSectorFacingADangerLightsForAWhile) {

@@ -104,7 +104,8 @@ void FPSPlayer::SetUpHealth() {
 
 void FPSPlayer::OnFrame() {
     if (Input::Held(Key::LeftShift) && Input::Released(Key::Z)) ApplyDamage(kTestDamage, false);
-    if (regenerateHealth && hitPoints < maxRegenHealth && Time::Now() > timeLastDamaged + healthRegenDelay) {
+    const bool rested = Time::Now() > timeLastDamaged + healthRegenDelay && !MissionLink::IsOfferBlocking();
+    if (regenerateHealth && rested && hitPoints < maxRegenHealth) {
         HealPlayer(std::min(healthRegenRate * Time::Delta(), maxRegenHealth - hitPoints));
     }
     KeepArmor();
@@ -122,8 +123,12 @@ void FPSPlayer::OnContactEnter(const Contact& contact) {
 }
 
 void FPSPlayer::ApplyDamage(float damage, bool /*fromFall*/) {
+    // A declined offer takes back the hit points that it lent, or a small fatal hit would not be fatal again.
+    if (!MissionLink::IsOfferBlocking()) hitPoints = std::min(hitPoints, std::exchange(healthBeforeOffer, kInfinity));
+
     const float unarmored = hitPoints - damage;
     if (IsAlive() && unarmored < 1 && MissionLink::OfferLastChance(damage)) {
+        healthBeforeOffer = std::min(healthBeforeOffer, hitPoints);
         hitPoints = kLastChanceHealth;
         ShowHealth(unarmored);
         return;
@@ -151,6 +156,7 @@ void FPSPlayer::ApplyDamage(float damage, bool /*fromFall*/) {
 
 void FPSPlayer::HealPlayer(float healAmt) {
     if (!IsAlive()) return;
+    healthBeforeOffer = kInfinity;
     hitPoints = std::min(maximumHitPoints, hitPoints + healAmt);
     ShowHealth(hitPoints);
     MissionLink::BlinkHealthBar(IsHealthLow());

@@ -106,6 +106,7 @@ private:
 
     List<Ref<HealthText>> healthTexts;
     WeaponProperties::Armor armorObject;
+    float healthBeforeOffer = kInfinity;  // while the last-chance offer is open
     ZoomLatch zoomLatch;
     float zoomStopTime = 0;
     bool wasZoomed = false;
