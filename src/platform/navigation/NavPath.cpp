@@ -9,7 +9,11 @@ std::vector<Vec3> NavPath::Corners() const {
     NavMap* map = NavWorld::Get().Map();
     if (!map || !IsValid()) return {};
     const NavPoint end = map->EndOfWay(start, goal);
-    return map->Corners(start.position, end.position, map->Corridor(start, end, kMostPolygons));
+    const std::vector<dtPolyRef> corridor = map->Corridor(start, end, kMostPolygons);
+    std::vector<Vec3> corners = map->Corners(start.position, end.position, corridor);
+    // An end on a polygon's rim comes back at the height of a straight edge rather than of the ground.
+    if (!corners.empty() && corridor.back() == end.polygon) corners.back() = end.position;
+    return corners;
 }
 
 float NavPath::Length() const { return LengthAlong(Corners()); }
