@@ -1,17 +1,6 @@
-// Every mesh. Switches: FIGURE, PICTURE, CUTOUT, UNLIT, WATER, LAMPS, SHADOWS, PROBE, FINE, SOFT, DEPTH_ONLY.
-#include "_view.glsl"
-
-uniform vec4 uMaterial[4];
-#define MATERIAL_COLOR uMaterial[0]
-#define UV_SCALE uMaterial[1].xy
-#define UV_OFFSET uMaterial[1].zw
-#define GLOW uMaterial[2].x
-#define REFLECTION uMaterial[2].y
-#define TRANSLUCENCY uMaterial[2].z
-#define FOGGED uMaterial[2].w
-#define COVERS uMaterial[3].x  // 0 when its light is only added
-#define PROJECTED uMaterial[3].y
-#define BLENDED uMaterial[3].z
+// A mesh, lit pixel by pixel.
+// Switches: FIGURE, PICTURE, CUTOUT, UNLIT, WATER, LAMPS, SHADOWS, PROBE, FINE, SOFT, DEPTH_ONLY.
+#include "_mesh.glsl"
 
 // Varyings are the dearest part of a triangle without a graphics card, so each variant has only those it reads.
 #if !defined(DEPTH_ONLY)
@@ -33,62 +22,22 @@ VARYING vec2 vUv;
 
 #ifdef VERTEX
 
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aLight;
-layout(location = 5) in vec4 aTraits;  // surface, glow, sway
-layout(location = 6) in vec4 aBones;   // first, second, weight of the second
-layout(location = 7) in vec4 aRow0;
-layout(location = 8) in vec4 aRow1;
-layout(location = 9) in vec4 aRow2;
-layout(location = 10) in vec4 aTint;
-layout(location = 11) in vec4 aInstanceLight;
-
 uniform vec4 uSurfaces[32];  // patterns a metre, shine, tightness, whether green means grass
-#ifdef FIGURE
-uniform vec4 uBones[144];
-#endif
-
-vec2 Wave(vec2 phase) {
-    vec2 ramp = abs(fract(phase) * 2.0 - 1.0);
-    return ramp * ramp * (6.0 - 4.0 * ramp) - 1.0;
-}
 
 void main() {
-#ifdef FIGURE
-    ivec2 bone = ivec2(aBones.xy) * 3;
-    float second = aBones.z / 255.0;
-    mat3x4 rows = mat3x4(mix(uBones[bone.x], uBones[bone.y], second),
-                         mix(uBones[bone.x + 1], uBones[bone.y + 1], second),
-                         mix(uBones[bone.x + 2], uBones[bone.y + 2], second));
-#else
-    mat3x4 rows = mat3x4(aRow0, aRow1, aRow2);
-#endif
-    vec3 fromEye = vec4(aPosition, 1.0) * rows;
-#if !defined(FIGURE) && !defined(DEPTH_ONLY)
-    vec2 ground = fromEye.xz + EYE.xz;
-    vec2 gust = Wave(TIME * vec2(0.23, 0.37) + ground * 0.06 + ground.yx * vec2(0.11, 0.19));
-    fromEye += vec3(gust.x, gust.x * gust.y * 0.4, gust.y * 0.6) * aTraits.z * WIND * (0.25 / 255.0);
-#endif
+    mat3x4 placement = Placement();
+    vec3 fromEye = FromEye(placement);
     gl_Position = uViewProjection * vec4(fromEye, 1.0);
-
 #ifdef PICTURE
-    vec3 lean = abs(aNormal);
-    vec2 planar = lean.y > max(lean.x, lean.z) ? aPosition.xz : lean.x > lean.z ? aPosition.zy : aPosition.xy;
-    vUv = mix(aUv, vec2(planar.x, -planar.y), PROJECTED) * UV_SCALE + UV_OFFSET;
+    vUv = PictureCoordinates();
 #endif
 
 #ifndef DEPTH_ONLY
     vFromEye = vec4(fromEye, 0.0);
     vColor = aColor * aTint * MATERIAL_COLOR;
 #ifndef UNLIT
-    vNormal = normalize(vec4(aNormal, 0.0) * rows);
-    float openness = aLight.a * aInstanceLight.a;
-    vec3 lamps = (aLight.rgb * aLight.rgb + aInstanceLight.rgb * aInstanceLight.rgb) * 4.0 * BAKED_LIGHT;
-    vec3 ambient = mix(AMBIENT_GROUND, AMBIENT_SKY, vNormal.y * 0.5 + 0.5) * (1.0 + 0.18 * dot(vNormal.xz, TO_SUN.zx));
-    vLight = vec4(ambient * mix(0.12, 1.0, openness) + lamps + (GLOW + aTraits.y / 255.0) * 2.2, openness);
+    vNormal = normalize(vec4(aNormal, 0.0) * placement);
+    vLight = SteadyLight(vNormal);
 #ifdef PATTERN
     vec4 surface = uSurfaces[int(aTraits.x)];
     vec3 tilt = abs(aNormal);
@@ -106,7 +55,6 @@ uniform sampler2D uPicture;
 uniform sampler2DArray uPatterns;
 uniform sampler2DShadow uShadowMap;
 uniform samplerCube uProbe;
-uniform vec4 uShadow[4];  // three rows into the map; then a texel in metres, and in the map's own units
 uniform vec4 uLamps[12];  // position and 1/range squared; light and cone offset; cone axis
 uniform int uLampCount;
 
@@ -114,7 +62,7 @@ uniform int uLampCount;
 
 void main() {
 #ifdef CUTOUT
-    if (texture(uPicture, vUv).a < 0.5) discard;
+    if (texture(uPicture, vUv).a < CUT_BELOW) discard;
 #endif
 }
 
@@ -126,8 +74,7 @@ out vec4 oColor;
 
 float SunShare(vec3 normal) {
 #ifdef SHADOWS
-    vec4 from = vec4(vFromEye.xyz + (normal * 1.5 + TO_SUN) * uShadow[3].x, 1.0);
-    vec3 at = vec3(dot(uShadow[0], from), dot(uShadow[1], from), dot(uShadow[2], from));
+    vec3 at = InShadowMap(vFromEye.xyz, normal);
 #ifdef SOFT
     vec3 a = vec3(vec2(0.8, 0.3) * uShadow[3].yz, 0.0);
     vec3 b = vec3(vec2(-0.3, 0.8) * uShadow[3].yz, 0.0);
@@ -136,8 +83,7 @@ float SunShare(vec3 normal) {
 #else
     float share = texture(uShadowMap, at);
 #endif
-    vec2 offCentre = abs(at.xy - 0.5);
-    return max(offCentre.x, offCentre.y) < 0.499 ? share : 1.0;
+    return WithinMap(at, share);
 #else
     return vLight.w;
 #endif
@@ -217,9 +163,7 @@ vec3 Lit(inout vec4 color, vec3 toEye) {
 #endif
     float facing = dot(normal, TO_SUN);
     vec3 sun = SUN_LIGHT * SunShare(normal * sign(facing));
-    float through = max(-dot(toEye, TO_SUN), 0.0);
-    float sunlit = max(facing, 0.0) + TRANSLUCENCY * (0.3 + 0.25 * abs(facing) + through * through * through);
-    vec3 light = vLight.rgb + sun * sunlit * (0.55 + 0.45 * vLight.w);
+    vec3 light = vLight.rgb + sun * Sunlit(facing, toEye, vLight.w);
     vec3 gleam = vec3(0.0);
 #ifdef LAMPS
     AddLamps(normal, toEye, tightness, light, gleam);
@@ -254,7 +198,7 @@ void main() {
 #ifdef PICTURE
     vec4 texel = texture(uPicture, vUv);
 #ifdef CUTOUT
-    if (texel.a < 0.42) discard;
+    if (texel.a < CUT_BELOW) discard;
 #else
     color.a *= texel.a;
 #endif

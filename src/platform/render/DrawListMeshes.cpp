@@ -4,6 +4,7 @@
 namespace korvane {
 namespace {
 
+constexpr float kGrainDistance = 42;      // metres, at full detail
 constexpr float kShadowLength = 4;        // how far outside the view a thing may stand and still shade it
 constexpr float kShadowCoarseness = 4;    // a shadow has the detail of something this many times as far away
 constexpr float kShrinkingShare = 0.15f;  // scattered things sink away over this last share of their distance
@@ -92,6 +93,7 @@ void DrawList::AddChunk(const MeshRenderer& renderer, const MeshChunk& chunk, co
         MeshState state = StateOf(renderer, part);
         state.lamps = lamps;
         state.firstBoneRow = firstBoneRow;
+        state.distant = nearest > kGrainDistance * view.detail && !view.IsOrthographic();
         meshes.Add(state, instance, Distance(bounds.Centre(), view.eye));
     }
 }
@@ -118,6 +120,7 @@ void DrawList::AddInstances(const MeshRenderer& renderer, const MeshChunk& chunk
         for (const MeshPart& part : level->parts) {
             MeshState state = StateOf(renderer, part);
             state.lamps = lamps;
+            state.distant = distance > kGrainDistance * view.detail;
             meshes.Add(state, instance, distance);
         }
     }
@@ -127,8 +130,9 @@ void QueuePlaceCasters(const MeshRenderer& place, Vec3 eye, MeshQueue& queue) {
     const Mat4 toWorld = place.Object().Matrix();
     for (const MeshChunk& chunk : place.mesh->chunks) {
         if (!chunk.castsShadow || chunk.levels.empty()) continue;
+        const MeshLevel& level = chunk.levels[chunk.instances.empty() ? 0 : chunk.levels.size() / 2];
         const auto add = [&](const Mat4& matrix) {
-            QueueCaster(place, chunk.levels.front(), {RowsOf(matrix, eye), Vec4(1), kOpenAndUnlit}, -1, queue);
+            QueueCaster(place, level, {RowsOf(matrix, eye), Vec4(1), kOpenAndUnlit}, -1, queue);
         };
         if (chunk.instances.empty()) add(toWorld);
         for (const MeshInstance& copy : chunk.instances)

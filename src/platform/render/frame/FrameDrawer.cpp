@@ -22,9 +22,10 @@ struct QualityLevel {
     int shadowSize;
     float casterReach;
     unsigned switches;
+    int mostRows;  ///< a taller screen shows the scene stretched; the interface stays sharp
 };
 
-constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0}, {90'000, 1, 4096, 40, kFineSwitch}};
+constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0, 480}, {90'000, 1, 4096, 40, kFineSwitch, 1080}};
 
 constexpr int kSamples = 4;
 constexpr float kHaloByNight = 0.7f;
@@ -119,7 +120,14 @@ void FrameDrawer::Draw(const TargetView& target) {
         if (camera->HasTarget()) DrawIntoPicture(*camera);
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->HasTarget(); });
-    DrawScreenCameras(target, cameras);
+    const int rows = LevelOf(frame.quality).mostRows;
+    if (rows < target.height && !frame.smooth && !cameras.empty()) {
+        const TargetView& scene = OffscreenTarget::Fit(reduced, target.width * rows / target.height, rows).View();
+        DrawScreenCameras(scene, cameras);
+        scene.CopyTo(target);
+    } else {
+        DrawScreenCameras(target, cameras);
+    }
     painter.PaintQuads(target, overlay);
 }
 

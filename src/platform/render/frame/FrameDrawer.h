@@ -44,6 +44,7 @@ private:
     Frame frame;
     QuadBatch overlay;
     std::optional<OffscreenTarget> screen;
+    std::optional<OffscreenTarget> reduced;
     std::optional<OffscreenTarget> blurSource;
     std::optional<OffscreenTarget> probeFace;
     PictureData lastFrame;

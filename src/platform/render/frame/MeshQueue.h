@@ -25,6 +25,7 @@ struct MeshState {
     int firstBoneRow = -1;  ///< in the queue's `boneRows`, for a figure
     bool faded = false;     ///< a solid material that its tint lets through
     bool mirrored = false;
+    bool distant = false;  ///< too far for its surface's grain to show
 
     bool IsBlended() const { return faded || material->blending >= Blending::Alpha; }
     bool operator==(const MeshState&) const = default;

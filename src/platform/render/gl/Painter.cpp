@@ -11,6 +11,9 @@
 namespace korvane {
 namespace {
 
+/// The software rasteriser places triangles on this thread and fills them on the others, but only once flushed.
+constexpr int kTrianglesPerFlush = 8000;
+
 void SetUniform(GLint location, std::span<const Vec4> values) {
     if (location >= 0 && !values.empty()) glUniform4fv(location, std::ssize(values), &values[0].x);
 }
@@ -25,6 +28,13 @@ void SetBlending(bool on) {
     glDepthMask(!on);
 }
 
+/// Whether lighting its corners will do.
+bool IsRough(const MeshState& state, const PassOptions* options) {
+    const MaterialData& material = *state.material;
+    return options && material.shading == Shading::Lit && !state.IsBlended() && !state.lamps &&
+           (state.distant || material.blending == Blending::Cutout);
+}
+
 unsigned SwitchesFor(const MeshState& state, const PassOptions* options) {
     const MaterialData& material = *state.material;
     unsigned switches = state.firstBoneRow >= 0 ? kFigureSwitch : 0u;
@@ -32,6 +42,7 @@ unsigned SwitchesFor(const MeshState& state, const PassOptions* options) {
     if (cutout) switches |= kPictureSwitch | kCutoutSwitch;
     if (!options) return switches | kDepthOnlySwitch;
     if (state.picture) switches |= kPictureSwitch;
+    if (IsRough(state, options)) return switches | (options->switches & kShadowsSwitch);
     if (material.shading == Shading::Unlit) return switches | kUnlitSwitch;
     if (material.shading == Shading::Water) switches |= kWaterSwitch;
     if (state.lamps) switches |= kLampsSwitch;
@@ -151,9 +162,13 @@ void Painter::SendSprites(std::span<const SpriteVertex> vertices) {
 size_t Painter::PaintSolids() {
     SetBlending(false);
     size_t firstInstance = 0;
+    int flushedAt = counts.triangles;
     for (const MeshBatch& batch : pass.queue->solid) {
         PaintBatch(batch, firstInstance);
         firstInstance += batch.copies.size();
+        if (!GlContext::IsSoftware() || counts.triangles - flushedAt < kTrianglesPerFlush) continue;
+        glFlush();
+        flushedAt = counts.triangles;
     }
     return firstInstance;
 }
@@ -186,7 +201,7 @@ void Painter::PaintBlended(DrawList& list, size_t firstInstance) {
 
 void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
     const MeshState& state = batch.state;
-    const Program& program = Use("mesh", SwitchesFor(state, pass.options));
+    const Program& program = Use(IsRough(state, pass.options) ? "rough" : "mesh", SwitchesFor(state, pass.options));
     SetUniform(program.material, MaterialUniforms(state));
     if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
     if (state.firstBoneRow >= 0) {

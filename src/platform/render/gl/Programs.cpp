@@ -11,8 +11,11 @@ namespace {
 constexpr std::string_view kSwitchNames[] = {"FIGURE",  "PICTURE", "CUTOUT", "UNLIT", "WATER",      "LAMPS",
                                              "SHADOWS", "PROBE",   "FINE",   "SOFT",  "DEPTH_ONLY", "NIGHT"};
 
-constexpr std::pair<const char*, TextureUnit> kSamplers[] = {
-    {"uPicture", kPictureUnit}, {"uPatterns", kPatternUnit}, {"uShadowMap", kShadowUnit}, {"uProbe", kProbeUnit}};
+constexpr std::pair<const char*, TextureUnit> kSamplers[] = {{"uPicture", kPictureUnit},
+                                                             {"uPatterns", kPatternUnit},
+                                                             {"uShadowMap", kShadowUnit},
+                                                             {"uRoughShadowMap", kRoughShadowUnit},
+                                                             {"uProbe", kProbeUnit}};
 
 std::string Preamble(GLenum stage, unsigned switches) {
     std::string text =

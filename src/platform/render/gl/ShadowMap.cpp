@@ -31,6 +31,12 @@ Bounds AreaOf(const std::vector<const MeshRenderer*>& places) {
 
 }  // namespace
 
+ShadowMap::ShadowMap() {
+    glSamplerParameteri(unfiltered, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(unfiltered, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(unfiltered, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
 ShadowMap::Layer::Layer(glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -124,8 +130,11 @@ void ShadowMap::Draw(const Layer& layer, MeshQueue& queue, Vec3 eye) const {
 
 void ShadowMap::Apply(Vec3 eye, PassOptions& options) const {
     if (!valid) return;
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, live->texture);
+    for (const TextureUnit unit : {kShadowUnit, kRoughShadowUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, live->texture);
+    }
+    glBindSampler(kRoughShadowUnit, options.switches & kSoftSwitch ? 0 : GLuint{unfiltered});
     const Mat4 rows = glm::transpose(toMap * Compose(eye, kNoRotation));
     options.shadow = {rows[0], rows[1], rows[2], Vec4(texel, 1.f / Vec2(size), 0)};
     options.switches |= kShadowsSwitch;

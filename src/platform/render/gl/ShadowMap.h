@@ -8,6 +8,8 @@ namespace korvane {
 /// kept; each frame only the patches that moving things shaded are copied back and drawn anew.
 class ShadowMap {
 public:
+    ShadowMap();
+
     /// Brings the map up to date with what `list` gathered. `largest` bounds its sides, in texels.
     void Update(DrawList& list, Vec3 toSun, int largest);
     /// Binds the map and has a pass seen from `eye` look into it; does nothing while there is no map.
@@ -36,6 +38,7 @@ private:
     glm::ivec4 PatchOf(const Bounds& caster) const;
     void Draw(const Layer& layer, MeshQueue& queue, Vec3 eye) const;
 
+    GlSampler unfiltered;
     Subject subject;
     std::optional<Layer> kept;
     std::optional<Layer> live;

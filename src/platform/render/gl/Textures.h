@@ -7,7 +7,7 @@ namespace korvane {
 class PictureData;
 
 /// The texture units, by what the shaders read from each.
-enum TextureUnit { kPictureUnit, kPatternUnit, kShadowUnit, kProbeUnit };
+enum TextureUnit { kPictureUnit, kPatternUnit, kShadowUnit, kRoughShadowUnit, kProbeUnit };
 
 /// Binds the picture to kPictureUnit, sending its pixels first if they are new, and returns its texture.
 GLuint BindPicture(const PictureData& picture);
