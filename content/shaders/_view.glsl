@@ -18,6 +18,7 @@ uniform vec4 uView[9];
 #define FOG_DENSITY uView[6].z
 #define HAZE_COLOR uView[7].rgb
 #define ZENITH uView[8].rgb
+#define SKY_IN_FOG uView[8].w
 
 // Of the two kinds of fog, the one that is not in use has a rate of 0.
 float FogAt(float range) {
@@ -28,11 +29,23 @@ float FogAt(float range) {
     return 1.0 - (1.0 - even) * clear * clear;
 }
 
-vec3 FogColor(vec3 direction) {
+vec3 Horizon(vec3 direction) {
     float towardsSun = max(dot(direction, TO_SUN) * 0.5 + 0.5, 0.0);
     towardsSun *= towardsSun;
     towardsSun *= towardsSun;
     return FOG_COLOR + HAZE_COLOR * towardsSun * towardsSun;
+}
+
+// The share of the zenith's colour in the sky.
+float Loftiness(vec3 direction) {
+    float low = 1.0 - max(direction.y, 0.0);
+    low *= low;
+    return 1.0 - low * low;
+}
+
+// Part of the way to the sky's own colour, so that far peaks stand blue against it and are not cut out of it.
+vec3 FogColor(vec3 direction) {
+    return mix(Horizon(direction), ZENITH, Loftiness(direction) * SKY_IN_FOG);
 }
 
 // A film-like curve with a toe and a long shoulder, then back to screen colours.

@@ -39,10 +39,7 @@ float Stars(vec3 direction) {
 void main() {
     vec3 direction = normalize(vDirection);
     float height = max(direction.y, 0.0);
-    vec3 horizon = FogColor(direction);
-    float low = 1.0 - height;
-    low *= low;
-    vec3 color = mix(ZENITH, horizon, low * low);
+    vec3 color = mix(Horizon(direction), ZENITH, Loftiness(direction));
 
     float offSun = length(direction - TO_SUN);
     vec2 overhead = direction.xz / (height + 0.22) * 0.17 + TIME * vec2(0.0016, 0.0007);

@@ -1,5 +1,6 @@
 #include "platform/render/Atmosphere.h"
 
+#include "platform/render/Lamp.h"
 #include "platform/render/frame/RenderWorld.h"
 #include "platform/scene/Registration.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 /// Density x distance at which exponential fog lets through less than the screen can show.
 constexpr float kOpaqueFog = 4.5f;
+constexpr float kLampsByDay = 0.25f;
+constexpr float kBrightestMoon = 0.6f;
 
 }  // namespace
 
@@ -21,6 +24,10 @@ Atmosphere* Atmosphere::Current() {
 }
 
 Vec3 Atmosphere::ToSun() const { return Euler(-sunElevation, sunBearing, 0) * kForward; }
+
+float Atmosphere::ShareOf(const Lamp& lamp) const {
+    return lamp.baked ? bakedLight : Lerp(1, kLampsByDay, sunIntensity - kBrightestMoon);
+}
 
 float Atmosphere::SightDistance() const {
     if (!fog) return kInfinity;

@@ -6,6 +6,8 @@
 
 namespace korvane {
 
+class Lamp;
+
 enum class FogMode { Linear, Exponential };
 KORVANE_ENUM(FogMode, Linear, Exponential);
 
@@ -40,6 +42,8 @@ public:
 
     /// The unit vector towards the sun.
     Vec3 ToSun() const;
+    /// How much of a lamp's light counts: an eye used to the sun hardly notices a fire's.
+    float ShareOf(const Lamp& lamp) const;
     /// The distance at which fog hides everything; infinite without fog.
     float SightDistance() const;
 

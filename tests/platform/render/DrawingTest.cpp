@@ -51,10 +51,10 @@ protected:
         return Unpack(picture.Pixels()[FloorToInt(pixel.y) * picture.Width() + FloorToInt(pixel.x)]).ToVec3();
     }
     Vec3 Seen(Vec3 point = kZero) { return PixelAt(camera.WorldToScreen(point)); }
-    DrawFigures FiguresOfAFrame() {
+    DrawFigures FiguresOfFrames(int count) {
         Graphics::SetDrawing(true);
         Graphics::TakeFigures();
-        RunFrames();
+        RunFrames(count);
         return Graphics::TakeFigures();
     }
 
@@ -184,7 +184,7 @@ TEST_F(Drawing, CopiesShareACallAndDetailKeepsToTheBudget) {
     chunk.levels = {{40, {AddSquare(mesh, 1, kWhite, 20)}}, {80, {AddSquare(mesh, 1)}}};
     for (const float depth : {0, 1, 50, 51, 52, 200, -30}) chunk.instances.push_back({.position = {0, -depth, 0}});
     Show(mesh);
-    const DrawFigures few = FiguresOfAFrame();
+    const DrawFigures few = FiguresOfFrames(1);
     EXPECT_EQ(few.triangles, 2 * 800 + 3 * 2);
     EXPECT_EQ(few.drawCalls, 2);
 
@@ -192,7 +192,7 @@ TEST_F(Drawing, CopiesShareACallAndDetailKeepsToTheBudget) {
     Show(mesh);
     for (const auto& [quality, budget] : {std::pair(Quality::High, 90'000), {Quality::Low, 45'000}}) {
         Graphics::SetQuality(quality);
-        EXPECT_THAT(FiguresOfAFrame().triangles, testing::AllOf(testing::Gt(budget / 2), testing::Le(budget)));
+        EXPECT_THAT(FiguresOfFrames(60).triangles, testing::AllOf(testing::Gt(budget / 2), testing::Le(budget)));
     }
 }
 

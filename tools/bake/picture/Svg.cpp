@@ -42,16 +42,19 @@ void InlineUse(pugi::xml_node use) {
     };
     const pugi::xml_node original = use.root().find_node(named);
     if (!original || !use.set_name("g")) throw Fault("nothing is named \"{}\"", link);
+    for (pugi::xml_node around = use; around; around = around.parent()) {
+        if (named(around)) throw Fault("\"{}\" uses itself", link);
+    }
     pugi::xml_node shifted = use.append_child("g");
     shifted.append_attribute("transform") =
         fmt::format("translate({} {})", use.attribute("x").as_float(), use.attribute("y").as_float()).c_str();
-    if (!shifted.append_copy(original)) throw Fault("\"{}\" uses itself", link);
+    shifted.append_copy(original);
 }
 
 void Flatten(pugi::xml_node element, const StringMap<std::string>& classes, int depth) {
     const std::string_view name = element.name();
     if (std::ranges::count(kUndrawable, name)) throw Fault("<{}> cannot be drawn", name);
-    if (depth > kDeepestNesting) throw Fault("elements are nested too deeply, or one uses itself");
+    if (depth > kDeepestNesting) throw Fault("elements are nested too deeply");
     ApplyClasses(element, classes);
     if (name == "use") InlineUse(element);
     for (const pugi::xml_node child : element.children()) Flatten(child, classes, depth + 1);

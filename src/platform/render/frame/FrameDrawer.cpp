@@ -28,8 +28,7 @@ struct QualityLevel {
 constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0, 480}, {90'000, 1, 4096, 40, kFineSwitch, 1080}};
 
 constexpr int kSamples = 4;
-constexpr float kHaloByNight = 0.7f;
-constexpr float kHaloByDay = 0.25f;
+constexpr float kHaloStrength = 0.7f;
 constexpr int kProbeSize = 64;
 constexpr float kProbeDetail = 0.15f;
 constexpr float kOrdinaryLens = 1.3f;  // the projection's scale at the field of view that distances are tuned for
@@ -53,11 +52,10 @@ struct ProbePicture {
 
 void CollectHalos(DrawList& list, const Atmosphere& air) {
     const View& view = list.Viewpoint();
-    const float dark = Lerp(kHaloByNight, kHaloByDay, air.sunIntensity - 0.5f);
     const Material glow("effects/glow");
     for (const Lamp* lamp : RenderWorld::Get().lamps) {
         if (lamp->halo <= 0 || !list.Sees(lamp->Object().Layer())) continue;
-        const float strength = std::min(lamp->Brightness() * (lamp->baked ? air.bakedLight : 1), 1.f) * dark;
+        const float strength = std::min(lamp->Brightness(), 1.f) * air.ShareOf(*lamp) * kHaloStrength;
         const Vec3 clearOfWalls = MoveTowards(lamp->Position(), view.eye, lamp->halo / 2);
         list.BeginSprites(glow, clearOfWalls);
         list.AddSprite(clearOfWalls, view.rotation * kRight * lamp->halo, view.rotation * kUp * lamp->halo,
@@ -157,6 +155,7 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     const QualityLevel& level = LevelOf(frame.quality);
     View view(camera.Position(), camera.Rotation(), camera.ProjectionMatrix(), camera.layers);
     if (!camera.orthographic) view.sight = frame.air->SightDistance();
+    view.showsSky = camera.clearMode == ClearMode::Sky;
     const float zoom = camera.orthographic ? 1 : std::max(view.projection[1][1] / kOrdinaryLens, 1.f);
     const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, frame.nightVision);
     const bool shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
@@ -176,10 +175,8 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     }
 
     if (shadowed) shadows.Update(*list, frame.air->ToSun(), level.shadowSize);
-    PassOptions options = OptionsAt(view.eye, true);
-    options.sky = camera.clearMode == ClearMode::Sky;
     painter.Clear(target, camera.clearMode == ClearMode::Color ? std::optional(camera.background) : std::nullopt);
-    painter.Paint(target, *list, lighting, options);
+    painter.Paint(target, *list, lighting, OptionsAt(view.eye, true));
 }
 
 PassOptions FrameDrawer::OptionsAt(Vec3 eye, bool withProbe) const {
@@ -217,10 +214,8 @@ void FrameDrawer::DrawProbe(ReflectionProbe& probe) {
         const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, false);
         DrawList list(view, lighting, nullptr);
         Collect(list, *frame.air);
-        PassOptions options = OptionsAt(view.eye, false);
-        options.sky = true;
         painter.Clear(target.View(), std::nullopt);
-        painter.Paint(target.View(), list, lighting, options);
+        painter.Paint(target.View(), list, lighting, OptionsAt(view.eye, false));
 
         --probe.facesOwed;
         probe.nextFace = (probe.nextFace + 1) % ReflectionProbe::kFaces;

@@ -9,6 +9,7 @@ namespace korvane {
 namespace {
 
 constexpr size_t kLampsPerView = 32;
+constexpr float kSkyInFog = 0.7f;
 constexpr float kConeSoftness = 0.35f;  // the share of a cone's angle over which it fades
 constexpr Vec3 kAmplifiedAmbient{0.75f};
 constexpr float kAmplifiedExposure = 1.8f;
@@ -49,7 +50,7 @@ Lighting::Lighting(const View& view, const Atmosphere& air, const std::vector<La
         Vec4(air.fogStart, foggy && linear ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
              foggy && !linear ? air.fogDensity : 0, 0),
         Vec4(glm::max(air.sunColor.ToVec3() - horizon * 0.85f, 0.f) * air.haze * std::min(air.sunIntensity, 1.5f), 0),
-        sky.zenith.ToVec4(),
+        Vec4(sky.zenith.ToVec3(), view.showsSky ? kSkyInFog : 0),
     };
     evenLight = ((above + below) * 0.5f + sun * 0.35f) * exposure;
     ChooseLamps(view, candidates);
@@ -57,7 +58,7 @@ Lighting::Lighting(const View& view, const Atmosphere& air, const std::vector<La
 
 void Lighting::ChooseLamps(const View& view, const std::vector<Lamp*>& candidates) {
     for (const Lamp* lamp : candidates) {
-        const float share = lamp->baked ? atmosphere.bakedLight : 1;
+        const float share = atmosphere.ShareOf(*lamp);
         if (lamp->range <= 0 || lamp->Brightness() * share <= 0) continue;
         if (!view.Sees(Sphere{lamp->Position(), lamp->range})) continue;
         lamps.push_back(LightOf(*lamp));

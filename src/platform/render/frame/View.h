@@ -26,6 +26,8 @@ public:
     float sight = kInfinity;
     /// Scales the distances of levels of detail.
     float detail = 1;
+    /// Without a sky behind it, fog is of one colour, to match a plain background.
+    bool showsSky = true;
 
     bool IsOrthographic() const { return projection[3][3] == 1; }
     /// For positions relative to the eye.

@@ -133,7 +133,7 @@ void Painter::Paint(const TargetView& target, DrawList& list, const Lighting& li
     list.meshes.Sort();
     SendInstances(list.meshes);
     const size_t solidCopies = PaintSolids();
-    if (options.sky) PaintSky(list.Viewpoint(), target.topFirst);
+    if (list.Viewpoint().showsSky) PaintSky(list.Viewpoint(), target.topFirst);
     PaintBlended(list, solidCopies);
 }
 

@@ -14,7 +14,6 @@ struct DrawCounts {
 
 /// What a pass may look up, and how much trouble its shaders take.
 struct PassOptions {
-    bool sky = false;
     /// Of kFineSwitch, kSoftSwitch, kShadowsSwitch and kProbeSwitch.
     unsigned switches = 0;
     /// `uShadow` of mesh.glsl.
