@@ -179,7 +179,7 @@ vec3 Lit(inout vec4 color, vec3 toEye) {
 #ifdef WATER
     float mirror = 0.06 + 0.6 * grazing * grazing;
     color.a = min(color.a * (1.0 + mirror), 1.0);
-    result = mix(result, SkyIn(vec3(mirrored.x, abs(mirrored.y), mirrored.z)) * (0.35 + 0.65 * vLight.w), mirror);
+    result = mix(result, SkyIn(vec3(mirrored.x, abs(mirrored.y), mirrored.z)) * (0.15 + 0.55 * vLight.w), mirror);
 #else
     result += SkyIn(mirrored) * shine * (0.045 + 0.3 * grazing * grazing) * vLight.w;
 #endif

@@ -4,7 +4,7 @@
 namespace korvane {
 namespace {
 
-constexpr float kGrainDistance = 42;      // metres, at full detail
+constexpr float kGrainDistance = 35;      // metres, at full detail
 constexpr float kShadowLength = 4;        // how far outside the view a thing may stand and still shade it
 constexpr float kShadowCoarseness = 4;    // a shadow has the detail of something this many times as far away
 constexpr float kShrinkingShare = 0.15f;  // scattered things sink away over this last share of their distance

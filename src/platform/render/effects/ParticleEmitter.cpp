@@ -9,6 +9,7 @@ namespace korvane {
 namespace {
 
 constexpr int kMostInABurst = 2000;
+constexpr float kWeatherClearance = 2;  // metres; a drop any closer would fill the screen
 constexpr float kWarmingStep = 0.1f;
 constexpr float kFadeNearEye = 0.9f;  // in particle sizes; also spares the screen whole layers of smoke
 
@@ -166,7 +167,8 @@ void ParticleEmitter::CollectParticle(DrawList& list, const Burst& burst, int in
     const float column = chance.Next() % std::max(variants, 1);
     const Rect uv{column / std::max(variants, 1), 0, 1.f / std::max(variants, 1), 1};
     Color color = ColorAt(colors, life);
-    color.a *= Clamp01(Distance(centre, view.eye) / (half * 2 * kFadeNearEye) * 2 - 1);
+    color.a *=
+        Clamp01(Distance(centre, view.eye) / (aroundCamera ? kWeatherClearance : half * 2 * kFadeNearEye) * 2 - 1);
 
     if (facing == ParticleFacing::Motion) {
         const Vec3 velocity = flight.velocity * burst.scale + drift;

@@ -12,6 +12,7 @@
 #include "platform/render/frame/RenderWorld.h"
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/Textures.h"
+#include "platform/scene/Scenes.h"
 
 namespace korvane {
 namespace {
@@ -80,6 +81,8 @@ DrawCounts FrameDrawer::DrawScreen(Quality quality) {
     const TargetView window{0, Screen::Width(), Screen::Height()};
     const bool smooth = quality == Quality::High && !GlContext::IsSoftware();
     BeginFrame(quality, smooth);
+    const std::pair showing(Scenes::LoadCount(), quality);
+    frame.rehearsal = std::exchange(rehearsed, showing) != showing;
     if (Window::Current() && !smooth) {
         Draw(window);
         return painter.counts;
@@ -157,7 +160,8 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     if (!camera.orthographic) view.sight = frame.air->SightDistance();
     view.showsSky = camera.clearMode == ClearMode::Sky;
     const float zoom = camera.orthographic ? 1 : std::max(view.projection[1][1] / kOrdinaryLens, 1.f);
-    const Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, frame.nightVision);
+    Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, frame.nightVision);
+    if (frame.rehearsal) lighting.AddDarkLamp();
     const bool shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
 
     std::optional<DrawList> list;

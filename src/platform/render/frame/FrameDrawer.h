@@ -24,6 +24,8 @@ private:
         Quality quality = Quality::High;
         bool smooth = false;
         const Atmosphere* air = nullptr;
+        /// Drawn with the shaders for lamps, so that compiling them does not hold up the first shot of a fight.
+        bool rehearsal = false;
         bool nightVision = false;
         float motionBlur = 0;
         int triangleAllowance = std::numeric_limits<int>::max();
@@ -42,6 +44,7 @@ private:
     Painter& painter;
     ShadowMap shadows;
     Frame frame;
+    std::pair<int, Quality> rehearsed{-1, Quality::High};  ///< the scene, by its count of loads
     QuadBatch overlay;
     std::optional<OffscreenTarget> screen;
     std::optional<OffscreenTarget> reduced;

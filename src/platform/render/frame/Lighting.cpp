@@ -69,6 +69,11 @@ void Lighting::ChooseLamps(const View& view, const std::vector<Lamp*>& candidate
     lamps.resize(std::min(lamps.size(), kLampsPerView));
 }
 
+void Lighting::AddDarkLamp() {
+    constexpr float kEverywhere = 1000;
+    if (lamps.size() < kLampsPerView) lamps.push_back({eye, kEverywhere, kZero, kZero, 1, false});
+}
+
 Lighting::LampSet Lighting::LampsOn(const Bounds& box, bool place) const {
     std::array<std::pair<float, int>, kLampsPerView> reaching;
     size_t count = 0;

@@ -31,6 +31,9 @@ public:
 
     Lighting(const View& view, const Atmosphere& atmosphere, const std::vector<Lamp*>& candidates, bool nightVision);
 
+    /// Adds a lamp that reaches everything and lights nothing.
+    void AddDarkLamp();
+
     const Atmosphere& Air() const { return atmosphere; }
     const SkyLook& Sky() const { return sky; }
     const std::vector<LampLight>& Lamps() const { return lamps; }
