@@ -71,6 +71,8 @@ TEST_F(TheApplication, ABadStartEndsWithOneClearLine) {
         {"korvane --data .", "already running"},
         {"korvane-drive --assets nowhere", "does not exist"},
         {"korvane-drive --assets .", "damaged"},
+        {"MESA_GLES_VERSION_OVERRIDE=2.0 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null korvane --data c",
+         "OpenGL ES 3"},
         {"korvane --bogus", "--bogus"},
         {"korvane --size 12", "WIDTHxHEIGHT"},
         {"korvane-drive --now yesterday", "--now"},

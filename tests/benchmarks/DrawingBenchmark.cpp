@@ -30,8 +30,10 @@ void JungleWithTwelveSoldiers(benchmark::State& state) {
     }
     Graphics::SetQuality(state.range(0) ? Quality::High : Quality::Low);
     Graphics::SetDrawing(true);
+    engine.RunFrame(kFrame);  // these two send the meshes, draw the place's shadows and compile the shaders
     engine.RunFrame(kFrame);
-    state.counters["firstFrameMs"] = Graphics::TakeFigures().milliseconds.front();
+    const std::vector<float> opening = Graphics::TakeFigures().milliseconds;
+    state.counters["openingMs"] = opening[0] + opening[1];
 
     for (auto _ : state) engine.RunFrame(kFrame);
     DrawFigures figures = Graphics::TakeFigures();
