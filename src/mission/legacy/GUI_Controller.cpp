@@ -13,7 +13,7 @@
 namespace korvane {
 
 KORVANE_COMPONENT(GUI_Controller, FIELDS(resume, missionfailed, missionSuccess, KilledAnimals, magzenebullets,
-                                         totalbullets, health, hints, background, joystick, playerRadarScript, pause));
+                                         totalbullets, health, hints, background, joystick, playerRadarScript, killsNeeded, pause));
 KORVANE_COMPONENT(GUI_Controllerr,
                   FIELDS(gameover, timerstop, missionsuccess, time_Limit, level, savedlevel, countdown),
                   OPERATIONS(earnings, CheckLevel));
@@ -44,6 +44,7 @@ void GUI_Controller::OnCreate() {
     missionfailed = false;
     missionSuccess = false;
     KilledAnimals = 0;
+    if (killsNeeded > 0) GameController::enemiesShouldDie = killsNeeded;
     hintno = Random::Decoration().Range(0, hints.Count());
     Time::SetScale(1);
 }

@@ -25,6 +25,7 @@ public:
     Picture background;
     Ref<SceneObject> joystick;
     Ref<Radar> playerRadarScript;
+    int killsNeeded = 0;  ///< in a scene without a mission controller to count them
     bool pause = false;
 
 private:
