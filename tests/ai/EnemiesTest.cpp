@@ -32,7 +32,7 @@ protected:
     Enemies() { Reset(); }
 
     void Reset() {
-        Drive("load test/Battlefield\nwait 1.5");
+        Drive("load test/Battlefield\npref autofire 0\nwait 1.5");
         Player().maximumHitPoints = Player().hitPoints = kPlentyOfHealth;
         Player().regenerateHealth = false;
     }
@@ -91,8 +91,11 @@ TEST_F(Enemies, AGuardSeesOnlyWithinHisRangeAndConeAndNotThroughWalls) {
         Vec3 position;
         float yaw, viewAngle;
         bool attacks;
-    } cases[] = {{{0, 0, 20}, 180, 90, true},  {{0, 0, 20}, 120, 90, false},     {{0, 0, 20}, 120, 150, true},
-                 {{0, 0, 35}, 180, 360, false}, {{-18, 0, 13}, 140, 360, false}};
+    } cases[] = {{{0, 0, 20}, 180, 90, true},
+                 {{0, 0, 20}, 120, 90, false},
+                 {{0, 0, 20}, 120, 150, true},
+                 {{0, 0, 35}, 180, 360, false},
+                 {{-18, 0, 13}, 140, 360, false}};
     for (const auto& c : cases) {
         const Ref<EnemyAI> guard = Place<EnemyAI>("Trooper", c.position, c.yaw);
         guard->viewAngle = c.viewAngle;
@@ -147,7 +150,8 @@ TEST_F(Enemies, ACoverTakerCrouchesRisesToFireAndFreesHisSpotWhenHeDies) {
     soldier->shootRange = 22;
     const CoverParent& spot = *FindComponent<CoverParent>();
 
-    for (const CoverState state : {CoverState::CoverMove, CoverState::Cover, CoverState::CoverShoot, CoverState::Cover}) {
+    for (const CoverState state :
+         {CoverState::CoverMove, CoverState::Cover, CoverState::CoverShoot, CoverState::Cover}) {
         ASSERT_TRUE(Within(6, [&] { return soldier->enemyState == state; })) << static_cast<int>(state);
     }
     EXPECT_GT(soldier->Position().z, 15.2f) << "he is behind the wall";
@@ -229,9 +233,21 @@ TEST_F(Enemies, EachWayOfDyingHasItsStatistics) {
     } cases[] = {
         {"head shot", [&](auto& body) { head(body, 50); }, 1, 50},
         {"as many body hits", [&](auto& body) { body.ApplyDamage(1, kZero, kZero, false), head(body, 50); }, 0, 25},
-        {"slowly", [&](auto& body) { body.ApplyDamage(1, kZero, kZero, false), Wait(5.1f), body.ApplyDamage(99, kZero, kZero, false); }, 0, 0},
-        {"knife to the head", [&](auto& body) { GameState::GetInstance().currentWeapon = AllGuns::Knife, head(body, kKnifeKillDamage); }, 0, 25},
-        {"blast", [](auto& body) { Spawn(Template("explosives/HandGrenade"), body.Position() + kOne).template Get<GrenadeScript>()->ExplodeBazooka(); }, 0, 25},
+        {"slowly",
+         [&](auto& body) {
+             body.ApplyDamage(1, kZero, kZero, false), Wait(5.1f), body.ApplyDamage(99, kZero, kZero, false);
+         },
+         0, 0},
+        {"knife to the head",
+         [&](auto& body) { GameState::GetInstance().currentWeapon = AllGuns::Knife, head(body, kKnifeKillDamage); }, 0,
+         25},
+        {"blast",
+         [](auto& body) {
+             Spawn(Template("explosives/HandGrenade"), body.Position() + kOne)
+                 .template Get<GrenadeScript>()
+                 ->ExplodeBazooka();
+         },
+         0, 25},
     };
     for (const auto& c : cases) {
         Reset();
@@ -248,7 +264,8 @@ TEST_F(Enemies, EachWayOfDyingHasItsStatistics) {
         EXPECT_EQ(Statistics().killsCurrentLevel, 1);
         EXPECT_EQ(Statistics().headKillsCurrentLevel, c.headKills);
         EXPECT_EQ(Statistics().killPointsCurrentLevel, c.points);
-        EXPECT_LT(FindComponent<RagdollManager>()->Object().FindDescendant("Head")->Position().y, 0.5f) << "he has fallen";
+        EXPECT_LT(FindComponent<RagdollManager>()->Object().FindDescendant("Head")->Position().y, 0.5f)
+            << "he has fallen";
     }
 }
 

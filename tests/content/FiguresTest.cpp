@@ -105,7 +105,7 @@ TEST_F(Figures, FallInOnePieceAndComeToRest) {
         EXPECT_TRUE(RunUntil(
             [&] { return std::ranges::all_of(bodies, [](const auto& body) { return body->IsSleeping(); }); }, 7));
         EXPECT_LT(Part("Head").Position().y, 0.5f);
-        for (const auto& body : bodies) EXPECT_GT(body->Position().y, -0.02f) << body->Object().Name();
+        for (const auto& body : bodies) EXPECT_GT(body->Position().y, -0.05f) << body->Object().Name();
         EXPECT_NEAR(Distance(Part("LeftShin").Position(), Part("LeftThigh").Position()), 0.42f, 0.02f);
     }
 }

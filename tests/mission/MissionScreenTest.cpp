@@ -63,7 +63,9 @@ TEST_F(MissionScreen, AQuickResumeCancelsTheFreeze) {
     EXPECT_EQ(State(), "PAUSE");
     EXPECT_EQ(Time::Scale(), 0);
     Texts();
-    Drive("key Escape down\nkey Escape up\npress SettingsButton\nwait 1\npress SoundOnOff\npress MiniMapController.Toggle");
+    Drive(
+        "key Escape down\nkey Escape up\npress SettingsButton\nwait 1\npress SoundOnOff\npress "
+        "MiniMapController.Toggle");
     Texts();
     Drive("press Done\nwait 1");
     EXPECT_EQ(State(), "GAME");
@@ -111,7 +113,8 @@ TEST_F(MissionScreen, AfterADeathAnExitCanBePressedWithinSevenRealSeconds) {
 
 TEST_F(MissionScreen, SoldiersStandDownOnceTheMissionHasFailed) {
     Begin(4);
-    const Ref<EnemyAI> post = Spawn(Template("enemies/Rifleman"), FPSPlayer::Find()->Position() + kForward * 3.f).Get<EnemyAI>();
+    const Ref<EnemyAI> post =
+        Spawn(Template("enemies/Rifleman"), FPSPlayer::Find()->Position() + kForward * 3.f).Get<EnemyAI>();
     post->isStaticEnemy = true;
     Drive("wait 1");
     EXPECT_TRUE(post->IsAttacking());
@@ -141,8 +144,8 @@ TEST_F(MissionScreen, EndlessWavesGrowInNumberKindAndStrength) {
         const auto living = EnemyHealth::Living();
         ASSERT_EQ(living.Count(), wave.enemies);
         EXPECT_EQ(living[0]->hitPoints, wave.hitPoints);
-        if (living.HasIndex(3)) EXPECT_TRUE(living[3]->Get<EnemyAI>()->isSuicideBomber);
-        if (living.HasIndex(4)) EXPECT_TRUE(living[4]->Get<EnemyAINew>()->bazookaEnemy);
+        EXPECT_TRUE(!living.HasIndex(3) || living[3]->Get<EnemyAI>()->isSuicideBomber);
+        EXPECT_TRUE(!living.HasIndex(4) || living[4]->Get<EnemyAINew>()->bazookaEnemy);
         KillWave();
     }
 }
@@ -158,7 +161,8 @@ TEST_F(MissionScreen, TheRecoveryKitAndTheGiftBoxPayOut) {
     EXPECT_GT(FPSPlayer::Find()->hitPoints, 20);
 
     const auto goods = [&] {
-        return Value("pref Grenades").get<int>() + Value("pref HasArmor").get<int>() + Value("pref StatstotalMedals").get<int>();
+        return Value("pref Grenades").get<int>() + Value("pref HasArmor").get<int>() +
+               Value("pref StatstotalMedals").get<int>();
     };
     const int before = goods();
     Drive("call GUIManagerInGame.TrigGift\nwait 1\npress VanishGift\nwait 1.5\npress VanishGift");
@@ -167,7 +171,7 @@ TEST_F(MissionScreen, TheRecoveryKitAndTheGiftBoxPayOut) {
 }
 
 TEST_F(MissionScreen, TheSameSeedGivesTheSameGameDrawnOrNot) {
-    options.size = {320, 180};
+    options.width = 640, options.height = 360;
     const auto play = [&](const char* render) {
         Drive(fmt::format("mission 4\nautoplay 6\nrender {}\nautoplay 0.5\nrender off", render));
         const Json hash = Drive("autoplay 15")["hash"];

@@ -12,8 +12,9 @@
 
 namespace korvane {
 
-KORVANE_COMPONENT(GUI_Controller, FIELDS(resume, missionfailed, missionSuccess, KilledAnimals, magzenebullets,
-                                         totalbullets, health, hints, background, joystick, playerRadarScript, killsNeeded, pause));
+KORVANE_COMPONENT(GUI_Controller,
+                  FIELDS(resume, missionfailed, missionSuccess, KilledAnimals, magzenebullets, totalbullets, health,
+                         hints, background, joystick, playerRadarScript, killsNeeded, pause));
 KORVANE_COMPONENT(GUI_Controllerr,
                   FIELDS(gameover, timerstop, missionsuccess, time_Limit, level, savedlevel, countdown),
                   OPERATIONS(earnings, CheckLevel));
