@@ -192,12 +192,7 @@ TEST_F(Drawing, CopiesShareACallAndDetailKeepsToTheBudget) {
     Show(mesh);
     for (const auto& [quality, budget] : {std::pair(Quality::High, 90'000), {Quality::Low, 45'000}}) {
         Graphics::SetQuality(quality);
-<<<<<<< HEAD
         EXPECT_THAT(FiguresOfFrames(60).triangles, testing::AllOf(testing::Gt(budget / 2), testing::Le(budget)));
-=======
-        for (int frame = 0; frame < 30; ++frame) ASSERT_LE(FiguresOfAFrame().triangles, budget);
-        EXPECT_THAT(FiguresOfAFrame().triangles, testing::AllOf(testing::Gt(budget / 2), testing::Le(budget)));
->>>>>>> d95da77 (Test the enemies and the mission screen, and mend an SVG that uses itself)
     }
 }
 
