@@ -128,8 +128,14 @@ bool EnemyAI::CanSeeTarget() {
 
     const bool seen = InViewCone(Object(), target->Position(), viewAngle) &&
                       !Physics::Linecast(Eye(), target->Position(), kSightBlockers);
-    if (agent) agent->stoppingDistance = seen ? dontComeCloserRange : 1;
+    if (agent) agent->stoppingDistance = seen ? GroundRangeWithin(dontComeCloserRange) : 1;
     return seen;
+}
+
+float EnemyAI::GroundRangeWithin(float range) const {
+    constexpr float kMargin = 0.5f;
+    const float rise = target->Position().y - Position().y;
+    return std::max(std::sqrt(std::max(range * range - rise * rise, 0.f)) - kMargin, 0.f);
 }
 
 bool EnemyAI::SpotsDanger() { return target && IsScanDue() && (CanSeeTarget() || GrenadeDetected()); }
@@ -312,8 +318,7 @@ Routine EnemyAI::SuicideAttack() {
             co_return Get<EnemyHealth>()->ApplyDamage(kDetonationDamage, kZero, kZero, false);
         }
         if (agent) {
-            // The target's middle is above the ground, so stopping at the full range would stop him just short of it.
-            agent->stoppingDistance = shootRange / 2;
+            agent->stoppingDistance = GroundRangeWithin(shootRange);
             Run(lastVisiblePlayerPosition);
         } else {
             MoveTowards(lastVisiblePlayerPosition, kArrival);

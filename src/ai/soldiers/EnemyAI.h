@@ -57,6 +57,9 @@ private:
     bool IsAirborne();
     bool SpotsDanger();
     bool SeesTargetInRange();
+    /// Where the agent must stop for the target to be within `range`: it measures along the ground, and the target's
+    /// middle is above that.
+    float GroundRangeWithin(float range) const;
     void AttackOnSight();
     /// Closes in on a target in sight. False when that has ended the attack.
     bool Advance();
