@@ -1,4 +1,5 @@
 #include "ai/cover/CoverParent.h"
+#include "ai/cover/CoverPointsManager.h"
 #include "ai/damage/CharacterDamage.h"
 #include "ai/damage/Corpses.h"
 #include "ai/emplacements/StationaryShooter.h"
@@ -9,6 +10,7 @@
 #include "ai/weapons/Launchers.h"
 #include "ai/weapons/NPCAttack.h"
 #include "mission/screen/GUIManagerInGame.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PropertyList.h"
 #include "player/body/FPSPlayer.h"
@@ -144,6 +146,53 @@ TEST_F(Enemies, HitsNeverPileUpRoutines) {
     EXPECT_LE(soldier->attackRange, 900);
 }
 
+TEST_F(Enemies, SoldiersStandDownOnceTheMissionHasFailed) {
+    for (const bool isStatic : {true, false}) {
+        Drive("mission 4\nidle 1");
+        const Ref<EnemyAI> soldier = Place<EnemyAI>("Rifleman", Player().Position() + Vec3(0, -0.8f, 4));
+        soldier->isStaticEnemy = isStatic;
+        soldier->Get<NPCAttack>()->damage = 0;
+        ASSERT_TRUE(Within(3, [&] { return soldier->inShoot; }));
+
+        GUIManagerInGame::Instance()->stateGame = GUIManagerInGame::GamePlayState::FAILED;
+        ASSERT_TRUE(Within(1, [&] { return soldier->enemyState == State::Idle; }));
+        soldier->GoToAttack();
+        EXPECT_FALSE(Within(2, [&] { return soldier->inShoot || soldier->RoutineCount() > 1; }));
+        EXPECT_EQ(soldier->enemyState, State::Idle);
+    }
+}
+
+TEST_F(Enemies, AStaticSoldierFiresAtATargetThatIsNotThePlayer) {
+    SceneObject& lorry = Spawn(Template("enemies/Cover"), {20, 1, 40});
+    lorry.SetTag("Target1");
+    const Ref<EnemyAI> soldier = Place<EnemyAI>("Rifleman", {20, 0, 50}, 90);
+    soldier->isStaticEnemy = true;
+    soldier->SetTarget("Target1", false);
+    EXPECT_TRUE(Within(2, [&] { return soldier->Get<NPCAttack>()->bulletCounter > 0; }));
+    EXPECT_LT(Angle(soldier->Forward(), Horizontal(lorry.Position() - soldier->Position())), 3);
+}
+
+TEST_F(Enemies, ASoldierDoesNotStopJustShortOfHisRange) {
+    const Ref<EnemyAI> soldier = Place<EnemyAI>("Rifleman", {0, 0, 12});
+    soldier->dontComeCloserRange = soldier->shootRange = 6;
+    EXPECT_TRUE(Within(5, [] { return DamageTaken() > 0; }));
+}
+
+TEST_F(Enemies, ClaimingNewCoverFreesTheOld) {
+    const Ref<CoverParent> first = FindComponent<CoverParent>();
+    const Ref<CoverParent> second = Spawn(Template("enemies/Cover"), {20, 0, 15}).GetInChildren<CoverParent>();
+    CoverPointsManager::Instance()->coverPoints.push_back(second);
+    const Ref<NavAgent> agent = Place<NavAgent>("Commando", {12, 0, 50});
+    Wait(0.1f);
+
+    CoverClaim claim;
+    for (const Ref<CoverParent>& expected : {first, second, first}) {
+        ASSERT_EQ(claim.Seek(*agent, kZero, 30, true), CoverClaim::Search::Claimed);
+        EXPECT_EQ(first->occupied, expected == first);
+        EXPECT_EQ(second->occupied, expected == second);
+    }
+}
+
 TEST_F(Enemies, ACoverTakerCrouchesRisesToFireAndFreesHisSpotWhenHeDies) {
     Drive("place Main 10 0 0");
     const Ref<EnemyAINew> soldier = Place<EnemyAINew>("Commando", {14, 0, 26});
@@ -241,6 +290,7 @@ TEST_F(Enemies, EachWayOfDyingHasItsStatistics) {
         {"knife to the head",
          [&](auto& body) { GameState::GetInstance().currentWeapon = AllGuns::Knife, head(body, kKnifeKillDamage); }, 0,
          25},
+        {"reached twice", [&](auto& body) { head(body, 50), body.Die(), body.Die(); }, 1, 50},
         {"blast",
          [](auto& body) {
              Spawn(Template("explosives/HandGrenade"), body.Position() + kOne)

@@ -195,7 +195,8 @@ Routine EnemyAI::StandWatch() {
 
 Routine EnemyAI::Patrol() {
     constexpr float kPauseSeconds = 1;
-    for (co_await NextPhysicsStep(); enemyState == EnemyState::Patrol; co_await NextPhysicsStep()) {
+    // By frames: moved by the rarer physics steps, he would stutter.
+    for (co_await NextFrame(); enemyState == EnemyState::Patrol; co_await NextFrame()) {
         if (!curWayPoint || (IsLastStop() && HasReachedWaypoint())) co_return BeginWatch(Pose::Watch);
         if (HasReachedWaypoint()) {
             curWayPoint = PickNextWaypoint(*curWayPoint);

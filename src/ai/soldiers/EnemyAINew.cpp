@@ -312,6 +312,7 @@ void EnemyAINew::CoverShootLogic() {
     if (!HasShot()) return GoToAttack();
 
     RotateTowards(target->Position());
+    TakeFiringPose();  // he rises during the pause, or his first shots would go into his own cover
     if (delay >= delayShootTime) {
         const float burst = DrawShootDuration();
         if (ContinueBurst(burst * static_cast<float>(Random::Range(minBurstsInCover, maxBurstsInCover))))
