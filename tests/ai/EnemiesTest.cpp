@@ -132,6 +132,23 @@ TEST_F(Enemies, ASoldierChasesRoundAWallAndFiresBursts) {
     EXPECT_LT(Distance(soldier->Position(), Player().Position()), soldier->shootRange);
 }
 
+TEST_F(Enemies, OnlyAGunsFirstBurstCanLackItsFiveExtraShots) {
+    const struct { int burstShots, first, later; } cases[] = {{0, 1, 5}, {1, 1, 6}, {2, 7, 7}};
+    for (const auto& c : cases) {
+        const Ref<NPCAttack> gun = Place<NPCAttack>("Rifleman", {0, 0, 40});
+        gun->burstShots = c.burstShots;
+        gun->damageX = 0;
+        Wait(0.1f);
+        for (const int expected : {c.first, c.later, c.later}) {
+            const float before = DamageTaken();
+            gun->Fire();
+            Wait(1.5f);
+            EXPECT_EQ(DamageTaken() - before, expected * gun->damage) << c.burstShots;
+        }
+        gun->Object().Destroy();
+    }
+}
+
 TEST_F(Enemies, HitsNeverPileUpRoutines) {
     const Ref<EnemyAI> soldier = Place<EnemyAI>("Rifleman", {0, 0, 12});
     const Ref<EnemyAI> neighbour = Place<EnemyAI>("Rifleman", {-10, 0, 13}, 0);
@@ -316,6 +333,28 @@ TEST_F(Enemies, EachWayOfDyingHasItsStatistics) {
         EXPECT_EQ(Statistics().killPointsCurrentLevel, c.points);
         EXPECT_LT(FindComponent<RagdollManager>()->Object().FindDescendant("Head")->Position().y, 0.5f)
             << "he has fallen";
+    }
+}
+
+TEST_F(Enemies, ThePlayersOwnShotToTheHeadAndHisKnifeKill) {
+    const struct {
+        AllGuns weapon;
+        float distance;
+        int headKills;
+    } cases[] = {{AllGuns::M1911S, 3, 1}, {AllGuns::Knife, 1.2f, 0}};
+    for (const auto& c : cases) {
+        Reset();
+        Statistics().ResetCurrentLevelPoints();
+        Player().PlayerWeaponsComponent->SelectWeaponTertiary(c.weapon);
+        Wait(2);
+        const Ref<EnemyAI> sentry = Place<EnemyAI>("Rifleman", {0, 0, c.distance}, 0);
+        sentry->viewAngle = 90;
+        sentry->Get<CharacterDamage>()->hitPoints = 50;
+        Drive("wait 0.5\npress Fire\nwait 1.5");
+
+        EXPECT_FALSE(sentry) << c.distance;
+        EXPECT_EQ(Statistics().killsCurrentLevel, 1);
+        EXPECT_EQ(Statistics().headKillsCurrentLevel, c.headKills);
     }
 }
 

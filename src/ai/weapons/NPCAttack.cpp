@@ -38,13 +38,14 @@ bool NPCAttack::IsCycling() const { return Time::Now() - shootStartTime < fireRa
 
 void NPCAttack::OnFrame() {
     if (posture) owner->target && owner->IsInFiringPose() ? posture->AimAt(owner->AimPoint()) : posture->Release();
-    if (doneShooting || shotsFired >= burstShots + randShotsAmt) {
+    if (shotsFired >= burstShots + randShotsAmt) doneShooting = true;
+    // Granted late, so only a gun's very first burst can be a single shot.
+    if (shotsFired > 0) randShotsAmt = kExtraBurstShots;
+    if (doneShooting) {
         shotsFired = 0;
-        doneShooting = true;
-        return;
+    } else {
+        Fire();
     }
-    Fire();
-    randShotsAmt = kExtraBurstShots;  // granted late, so only a gun's very first burst can be a single shot
 }
 
 void NPCAttack::Fire() {
