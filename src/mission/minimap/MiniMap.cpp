@@ -52,7 +52,8 @@ private:
 
         const Vec3 onMap = ClampLength(offset, range) * (rim / range);
         icon.Object().SetLocalPosition({onMap.x, onMap.z, 0});
-        icon.Object().SetLocalScale(Vec3(marker.size * (Length(offset) > range ? kShrinkAtRim : 1)));
+        constexpr float kIconSize = 24;  // of the template
+        icon.Object().SetLocalScale(Vec3(marker.size / kIconSize * (Length(offset) > range ? kShrinkAtRim : 1)));
     }
 
     List<Ref<Image>> icons;
