@@ -34,6 +34,15 @@ float Sunlit(float facing, vec3 toEye, float openness) {
     return sunlit * (0.55 + 0.45 * openness);
 }
 
+// People must read at 50 m against leaves: they take less of the fog, until it is about to close over them.
+float FogOnMesh(float range) {
+    float fog = FogAt(range);
+#ifdef FIGURE
+    fog *= fog;
+#endif
+    return fog * FOGGED;
+}
+
 #ifdef VERTEX
 
 layout(location = 0) in vec3 aPosition;
@@ -86,10 +95,13 @@ vec2 PictureCoordinates() {
 }
 
 // Ambient light, baked lamps and glow; in w, how open the vertex lies to the sky.
-vec4 SteadyLight(vec3 normal) {
+vec4 SteadyLight(vec3 normal, float range) {
     float openness = aLight.a * aInstanceLight.a;
     vec3 lamps = (aLight.rgb * aLight.rgb + aInstanceLight.rgb * aInstanceLight.rgb) * 4.0 * BAKED_LIGHT;
     vec3 ambient = mix(AMBIENT_GROUND, AMBIENT_SKY, normal.y * 0.5 + 0.5) * (1.0 + 0.18 * dot(normal.xz, TO_SUN.zx));
+#ifdef FIGURE
+    ambient *= 1.0 + clamp(range * 0.04 - 0.3, 0.0, 1.4);  // and far ones are lifted out of the shade
+#endif
     return vec4(ambient * mix(0.12, 1.0, openness) + lamps + (GLOW + aTraits.y / 255.0) * 2.2, openness);
 }
 

@@ -37,7 +37,7 @@ void main() {
     vColor = aColor * aTint * MATERIAL_COLOR;
 #ifndef UNLIT
     vNormal = normalize(vec4(aNormal, 0.0) * placement);
-    vLight = SteadyLight(vNormal);
+    vLight = SteadyLight(vNormal, length(fromEye));
 #ifdef PATTERN
     vec4 surface = uSurfaces[int(aTraits.x)];
     vec3 tilt = abs(aNormal);
@@ -209,7 +209,7 @@ void main() {
 #ifndef UNLIT
     color.rgb = Lit(color, -direction);
 #endif
-    vec3 shown = mix(color.rgb, FogColor(direction) * COVERS, FogAt(range) * FOGGED);
+    vec3 shown = mix(color.rgb, FogColor(direction) * COVERS, FogOnMesh(range));
     oColor = vec4(shown, COVERS) * mix(1.0, color.a, BLENDED);
 }
 

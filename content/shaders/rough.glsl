@@ -24,14 +24,14 @@ void main() {
     vec3 direction = fromEye / range;
     vec3 normal = normalize(vec4(aNormal, 0.0) * placement);
     float facing = dot(normal, TO_SUN);
-    vec4 steady = SteadyLight(normal);
+    vec4 steady = SteadyLight(normal, range);
     vec3 sun = SUN_LIGHT * Sunlit(facing, -direction, steady.w);
 #ifndef SHADOWS
     sun *= steady.w;
 #endif
     vec3 color = aColor.rgb * aTint.rgb * MATERIAL_COLOR.rgb;
     color *= color;
-    float fog = FogAt(range) * FOGGED;
+    float fog = FogOnMesh(range);
     vec3 mist = FogColor(direction) * fog;
     vShaded = vec4(ToScreen(color * steady.rgb) * (1.0 - fog), mist.r);
     vSunlit = vec4(ToScreen(color * (steady.rgb + sun)) * (1.0 - fog), mist.g);

@@ -40,6 +40,7 @@ void LevelSoundManager::ChooseMusic() {
     for (int piece = 0; piece < std::ssize(kPieces); ++piece) {
         if (!std::ranges::count(kPieces[piece].missions, Script::Mission())) continue;
         backGroundSource->sound = LevelABackGroundMusic[piece];
+        backGroundSource->sound.Shared();  // megabytes: read with the scene, not a second into play
         CallAfter(kPieces[piece].delay, "PlayBackGroundMusic", &LevelSoundManager::PlayBackGroundMusic);
     }
 }
