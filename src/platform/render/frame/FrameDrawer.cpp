@@ -179,6 +179,7 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     }
 
     if (shadowed) shadows.Update(*list, frame.air->ToSun(), level.shadowSize);
+    if (leading && frame.rehearsal) painter.RehearseFading(target, *list, lighting, OptionsAt(view.eye, true));
     painter.Clear(target, camera.clearMode == ClearMode::Color ? std::optional(camera.background) : std::nullopt);
     painter.Paint(target, *list, lighting, OptionsAt(view.eye, true));
 }

@@ -137,6 +137,31 @@ void Painter::Paint(const TargetView& target, DrawList& list, const Lighting& li
     PaintBlended(list, solidCopies);
 }
 
+void Painter::RehearseFading(const TargetView& target, const DrawList& list, const Lighting& lighting,
+                             const PassOptions& options) {
+    View view = list.Viewpoint();
+    view.showsSky = false;
+    DrawList unseen(view, lighting, nullptr);
+    unseen.meshes.boneRows = list.meshes.boneRows;
+    for (const bool figure : {false, true}) {
+        const auto sample = std::ranges::find_if(list.meshes.solid, [figure](const MeshBatch& batch) {
+            return (batch.state.firstBoneRow >= 0) == figure && !batch.state.picture;
+        });
+        if (sample == list.meshes.solid.end()) continue;
+        MeshState state = sample->state;
+        InstanceData instance = sample->copies.front().data;
+        state.faded = true;
+        instance.tint.a = 0;
+        for (const Lighting::LampSet lamps : {0u, 1u}) {
+            state.lamps = lamps;
+            unseen.meshes.Add(state, instance, 0);
+        }
+    }
+    const DrawCounts before = counts;
+    Paint(target, unseen, lighting, options);
+    counts = before;
+}
+
 void Painter::PaintDepth(MeshQueue& queue, const Mat4& viewProjection) {
     Begin({viewProjection, nullptr, nullptr, &queue});
     SendInstances(queue);

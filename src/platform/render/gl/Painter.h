@@ -28,6 +28,10 @@ public:
 
     void Clear(const TargetView& target, std::optional<Color> color);
     void Paint(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options);
+    /// Has the shaders for fading a figure or a prop compiled now, and not when the first body fades in a fight.
+    /// It changes only the target's depth; `lighting` must hold a lamp.
+    void RehearseFading(const TargetView& target, const DrawList& list, const Lighting& lighting,
+                        const PassOptions& options);
     /// Into the depth buffer that is bound.
     void PaintDepth(MeshQueue& queue, const Mat4& viewProjection);
     /// In the target's pixels, over all that is there.
