@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PreferenceStore.h"
+#include "player/MissionLink.h"
 #include "shop/achievements/AchievementsManager.h"
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
@@ -32,6 +33,14 @@ void WireState() {
     ports.startLongLivedServices = [] { AchievementsManager::GetInstance(); };
 }
 
+void WirePlayerAnalytics(Referable& owner) {
+    MissionLink::playerKilled.Connect(owner, [] { AnalyticsManager::GetInstance().PlayerKilled(); });
+    MissionLink::loadoutChosen.Connect(owner, [] {
+        AnalyticsManager::GetInstance().WeaponUsed();
+        AnalyticsManager::GetInstance().WeaponUsedMission();
+    });
+}
+
 }  // namespace
 
 void WireGame(Referable& owner) {
@@ -39,6 +48,7 @@ void WireGame(Referable& owner) {
     WireSaving(owner);
     WireSound();
     WireState();
+    WirePlayerAnalytics(owner);
 }
 
 }  // namespace korvane

@@ -1,9 +1,12 @@
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "player/RangeTest.h"
 #include "player/body/HealthText.h"
 #include "player/hud/EdgeIndicators.h"
+#include "player/pickups/HealthPickup.h"
 #include "state/Prefs.h"
+#include "state/Tags.h"
 #include "state/statistics/GameStatisticsManager.h"
 
 namespace korvane {
@@ -127,6 +130,20 @@ TEST_F(Pickups, AMedicBoxWaitsUntilItIsNeeded) {
         ReleaseStick();
         EXPECT_EQ(Player().hitPoints, Player().maximumHitPoints);
         EXPECT_EQ(bool(FindObject("Medic box")), missing == 0);
+    }
+}
+
+TEST_F(Pickups, TheUseRayTakesAnItemInReachOnceAPress) {
+    Enter();
+    SceneObject& item = SceneObject::Create("Item");
+    item.SetTag(std::string(Tags::kUsable));
+    item.Add<BoxCollider>();
+    item.Add<HealthPickup>().removeOnUse = false;
+    for (const auto& [distance, health] : {std::pair(3.f, 10.f), {1.5f, 35.f}, {1.5f, 35.f}}) {
+        Player().ApplyDamage(Player().hitPoints - 10, false);
+        item.SetPosition({0, 1.7f, distance});
+        Drive("set InputControl.useHold true\nwait 0.5\nset InputControl.useHold false\nwait 0.1");
+        EXPECT_EQ(Player().hitPoints, health);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/controls/Joystick.h"
 #include "player/RangeTest.h"
 #include "player/input/TouchScreenVal.h"
+#include "player/movement/JoystickEvent.h"
+#include "state/Layers.h"
 
 namespace korvane {
 namespace {
@@ -148,6 +152,78 @@ TEST_F(PlayerMoves, OnlyALongFallOntoLandHurts) {
         Pass(2);
         EXPECT_NEAR(Player().maximumHitPoints - Player().hitPoints, c.damage, 1) << c.from.y;
     }
+}
+
+TEST_F(PlayerMoves, AMovingPlatformCarriesItUntilItStepsOff) {
+    Enter();
+    SceneObject& platform = SceneObject::Create("Platform");
+    platform.SetLayer(Layers::kMovingPlatforms);
+    platform.SetPosition({0, 0.25f, 20});
+    platform.Add<BoxCollider>([](BoxCollider& box) { box.size = {3, 0.5f, 3}; });
+    MoveTo({0, 0.6f, 20});
+    Pass(0.5f);
+    for (const Vec3 way : {Vec3(4, 0, 0), Vec3(0, 4, 0), Vec3(-2, -4, 3)}) {
+        const Vec3 before = Player().Position();
+        for (int frame = 0; frame < 120; ++frame) {
+            platform.Move(way / 120.f);
+            Game().RunFrame();
+        }
+        EXPECT_LT(Distance(Player().Position(), before + way), 0.1) << way.x;
+    }
+    PushStick({0.8f, 0});
+    Pass(1.5f);
+    EXPECT_FALSE(Walker().IsRiding());
+    EXPECT_NEAR(Player().Position().y, 0.93, 0.05);
+}
+
+TEST_F(PlayerMoves, FarFromTheOriginTheWorldShiftsAndNothingElseChanges) {
+    Enter();
+    Drive("set WorldRecenter.threshold 5");
+    const Ref<SceneObject> wall = FindObject("Far wall");
+    const float way = Distance(wall->Position(), Player().Position());
+    PushStick({0, 0.8f});
+    for (int frame = 0; frame < 300; ++frame) {
+        Game().RunFrame();
+        ASSERT_LT(Length(Player().Position()), 5.1);
+        ASSERT_NEAR(Distance(Camera::Main()->Position(), Player().Position()), 0.8, 0.15) << frame;
+        ASSERT_TRUE(Walker().grounded) << frame;
+    }
+    EXPECT_NEAR(way - Distance(wall->Position(), Player().Position()), 17.5, 1);
+}
+
+TEST_F(PlayerMoves, TheEventJoystickSprintsAtAFullPushEitherWay) {
+    Enter();
+    Player().Object().Add<JoystickEvent>();
+    const struct {
+        const char* stick;
+        float push;
+        bool sprints;
+    } cases[] = {{"Other", 1, false},
+                 {"Move_Turn_Joystick", 0.6f, false},
+                 {"Move_Turn_Joystick", -0.7f, true},
+                 {"Move_Turn_Joystick", 0.6f, true},
+                 {"Move_Turn_Joystick", 0.4f, false}};
+    for (const auto& c : cases) {
+        EventJoystick::Moved().Raise({c.stick, {0, c.push}});
+        Pass(0.1f);
+        EXPECT_EQ(Walker().canRun, c.sprints) << c.push;
+    }
+    EXPECT_FALSE(*JoystickEvent::joystickended);
+    EventJoystick::MoveEnded().Raise({"Move_Turn_Joystick", {}});
+    Pass(1);
+    EXPECT_FALSE(Walker().moving);
+    Tap("Fire");
+    EXPECT_EQ(Gun().bulletsLeft, Gun().bulletsPerClip - 1);
+}
+
+TEST_F(PlayerLook, TheSmoothLookClimbsWithTheRecoil) {
+    Enter();
+    Drive("set FPSController.enabled false\nset Upper:SmoothMouseLook.enabled true");
+    Gun().useViewClimb = true;
+    Hold("Fire", 1);
+    Pass(2);
+    EXPECT_GT(Camera::Main()->Forward().y, 0.05);
+    EXPECT_GT(Camera::Main()->Forward().x, 0.05);
 }
 
 TEST_F(PlayerMoves, ALadderHoldsItUpAndStowsTheGun) {

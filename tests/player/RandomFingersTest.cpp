@@ -43,7 +43,7 @@ TEST_F(RandomFingers, TenMinutesInTheJungleNeverPassThroughAnything) {
     constexpr Vec3 kStarts[] = {{-84, 9, -70}, {-58, 9, -62}, {42, 9, -62},  {6, 9, -18}, {8, 9, 14},
                                 {-62, 9, -30}, {-56, 9, 58},  {-14, 14, 66}, {50, 14, 2}, {58, 9, 53}};
     Game();
-    GameState::GetInstance().currentMission = k_JungleNight_Endless;
+    GameState::GetInstance().currentMission = k_CompoundNight_Documents;
     kGrenades.Set(500);
     kPlayerDamage.Set(0);
     Drive("load test/JungleWalk");

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "platform/core/Files.h"
 #include "platform/input/DeviceEvents.h"
 #include "platform/render/Window.h"
 #include "platform/ui/WidgetScene.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/controls/Toggle.h"
+#include "support/OwnDisplay.h"
 
 namespace korvane {
 namespace {
@@ -56,15 +56,7 @@ protected:
 };
 
 TEST_F(RealWindow, IsWorkedWithMouseAndKeyboard) {
-    // A process has one window in its life, so the test runs again in one of its own, on a display of its own.
-    if (!std::getenv("KORVANE_OWN_DISPLAY")) {
-        const std::string again = fmt::format(
-            "KORVANE_OWN_DISPLAY=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 640x360x24' '{}' "
-            "--gtest_filter='RealWindow.*' --gtest_brief=1",
-            (ProgramFolder() / "korvane-tests").string());
-        EXPECT_EQ(std::system(again.c_str()), 0);
-        return;
-    }
+    if (RerunOnOwnDisplay(640, 360)) return;
     const Window window("Widgets", 640, 360);
     Xdotool("search --sync --name Widgets windowfocus --sync", [] { return true; });
     ClickDragAndType();
