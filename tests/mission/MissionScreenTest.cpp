@@ -47,7 +47,7 @@ TEST_F(MissionScreen, TheBriefingHoldsTimeAndFreesThePointer) {
     Drive("mission 4\nwait 2");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_NE(Input::CurrentPointerMode(), PointerMode::Locked);
-    EXPECT_THAT(Texts(), Contains("* Eliminate all threats and clear the area"));
+    EXPECT_THAT(Texts(), Contains("* Eliminate all threats and clear the area."));
 
     Drive("press Start\nwait 2");
     EXPECT_EQ(Input::CurrentPointerMode(), PointerMode::Locked);
@@ -64,7 +64,7 @@ TEST_F(MissionScreen, AQuickResumeCancelsTheFreeze) {
     EXPECT_EQ(Time::Scale(), 0);
     Texts();
     Drive(
-        "key Escape down\nkey Escape up\npress SettingsButton\nwait 1\npress SoundOnOff\npress "
+        "key Escape down\nkey Escape up\nwait 1\npress Settings\nwait 1\npress SoundOnOff\npress "
         "MiniMapController.Toggle");
     Texts();
     Drive("press Done\nwait 1");
