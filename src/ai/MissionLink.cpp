@@ -1,11 +1,14 @@
 #include "ai/MissionLink.h"
 
+#include "ai/allies/Locators.h"
+#include "ai/vehicles/CarAI.h"
 #include "mission/GameController.h"
 #include "mission/legacy/GUI_Controller.h"
 #include "mission/objectives/ObjectivesManager.h"
 #include "mission/screen/GUIManagerInGame.h"
 #include "mission/screen/MissionHud.h"
 #include "mission/script/Script.h"
+#include "mission/targets/TargetScript.h"
 #include "platform/ui/Label.h"
 #include "state/GameState.h"
 #include "state/Translate.h"
@@ -58,6 +61,22 @@ void RaiseAlarm() {
     Mission() == k_JungleNightStealth_Legendary ? game.RaiseAlarm(1) : game.RaiseAlarmAllHostages(-1);
 }
 
+bool AreHostagesFairGame() {
+    const Ref<GameController> game = GameController::Instance();
+    return Mission() == k_PathwayRescue_Hostage || (game && game->alarmRaised);
+}
+
+bool IsWrecked(const SceneObject& target) {
+    if (const auto object = target.Get<TargetScript>()) return object->health < 1 || !object->IsEnabled();
+    const Ref<CarDamage> vehicle = target.Get<CarDamage>();
+    return vehicle && vehicle->Health <= 0;
+}
+
+Ref<SceneObject> AllyNearerThan(const SceneObject& soldier, float distance) {
+    const Ref<CoopLocator> locator = soldier.Get<CoopLocator>();
+    return locator ? locator->LocateClosestCoops(distance) : nullptr;
+}
+
 void CountDeath() {
     ++*GUI_Controller::KilledAnimals;
     ++*GUIManagerInGame::KilledAnimals;
@@ -79,6 +98,23 @@ void ReportStealthSoldierDead() {
     Script::Complete(0);
     Script::Notify("Locate and diffuse all explosives.", 2);
 }
+
+void ReportBossEscaped() { Script::FailNow(); }
+
+void ReportConvoyLost() {
+    Script::FailAfter(2);
+    Script::Notify("Vehicle has been destroyed", 0);
+}
+
+void ReportVehicleDestroyed(int destroyed, int total) {
+    if (destroyed >= total) {
+        Script::Complete(0);
+        Script::DeclareFinishable();
+    }
+    Script::NotifyCount("Vehicles Destroyed", destroyed, total, 0);
+}
+
+void RequireMoreKills(int kills) { *GameController::enemiesShouldDie += kills; }
 
 void WarnOfBomber(std::optional<float> runningAt) {
     const Ref<MissionHud> hud = Hud();

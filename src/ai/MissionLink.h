@@ -15,6 +15,8 @@ float ActionRange();
 /// Whether a sentry who keeps hitting the player would raise the alarm now.
 bool CanBeAlarmed();
 void RaiseAlarm();
+/// Whether shots hurt a hostage whose time is not yet up.
+bool AreHostagesFairGame();
 
 /// Whether `target` is a protected object or vehicle that has been destroyed.
 bool IsWrecked(const SceneObject& target);
@@ -28,6 +30,12 @@ void CountDeath();
 enum class Quarry { Bomber, Rocketeer, Gunner, Sniper };
 void CountQuarry(Quarry quarry);
 void ReportStealthSoldierDead();
+
+void ReportBossEscaped();
+/// The vehicle that the player was to protect.
+void ReportConvoyLost();
+void ReportVehicleDestroyed(int destroyed, int total);
+void RequireMoreKills(int kills);
 
 /// With a distance the bomber is on his run; without, he is only near.
 void WarnOfBomber(std::optional<float> runningAt);

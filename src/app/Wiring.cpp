@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/LayerRules.h"
+#include "mission/script/Script.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
@@ -30,6 +31,7 @@ void WireSound() {
 void WireState() {
     StatePorts& ports = StatePorts::Instance();
     ports.startAnalytics = [] { AnalyticsManager::GetInstance(); };
+    ports.countdownIsActive = Script::HasExtendableCountdown;
     ports.startLongLivedServices = [] { AchievementsManager::GetInstance(); };
 }
 

@@ -75,7 +75,7 @@ public:
     virtual Vec3 AimPoint() const { return target->Position(); }
     virtual bool IsEngaging() const { return true; }
     virtual bool HasAudibleGun() const { return true; }
-    bool IsInFiringPose() const;
+    virtual bool IsInFiringPose() const;
     bool AimsAtPlayer() const { return targetPlayer && TargetIsPlayer(); }
 
     // For the health component, once the hit points have been taken off

@@ -1,5 +1,11 @@
 #include "ai/weapons/Gunfire.h"
 
+#include "ai/MissionLink.h"
+#include "ai/vehicles/CarAI.h"
+#include "mission/bombs/Bombs.h"
+#include "mission/hostages/Hostages.h"
+#include "mission/props/Props.h"
+#include "mission/targets/TargetScript.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -18,13 +24,34 @@ void HitPlayer(const NpcShot& shot, SceneObject& struck) {
     if (const auto lean = struck.Get<LeanColliderDamage>()) lean->ApplyDamage(shot.damage);
 }
 
+void HitProp(const NpcShot& shot, SceneObject& struck) {
+    if (const auto prop = struck.Get<DamageableProp>()) prop->ApplyDamage(shot.damage);
+}
+
+void HitCharge(const NpcShot&, SceneObject& struck) {
+    if (const auto charge = struck.GetInParents<BombScript>()) charge->StrikeByEnemy();
+}
+
+void HitHostage(const NpcShot& shot, SceneObject& struck) {
+    const auto hostage = struck.GetInParents<HostageScript>();
+    if (hostage && (hostage->timerValue < 1 || Battle::AreHostagesFairGame())) {
+        hostage->ApplyDamage(shot.plainDamage, false);
+    }
+}
+
+void HitProtectedObject(const NpcShot& shot, SceneObject& struck) {
+    if (const auto target = struck.Get<TargetScript>()) return target->ApplyDamage();
+    if (const auto vehicle = struck.Get<CarDamage>()) vehicle->Hit(shot.plainDamage);
+}
+
 /// What a shot does, by the layer of what it struck.
 constexpr struct {
     int layer;
     void (*deliver)(const NpcShot& shot, SceneObject& struck);
 } kRoutes[] = {
-    {Layers::kPlayer, HitPlayer},
-    {Layers::kPlayerLean, HitPlayer},
+    {Layers::kPlayer, HitPlayer},           {Layers::kPlayerLean, HitPlayer}, {Layers::kLooseProps, HitProp},
+    {Layers::kBreakables, HitProp},         {Layers::kWorld, HitCharge},      {Layers::kHeadsAndHostages, HitHostage},
+    {Layers::kTargets, HitProtectedObject},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Registration.h"
+#include "platform/scene/Scenes.h"
 
 namespace korvane {
 
@@ -31,6 +32,20 @@ private:
     }
 };
 
+/// Switches the rain on and off altogether.
+class rainToggle : public Component {
+public:
+    bool show = true;
+    List<Ref<SceneObject>> rainFX;
+
+    void Toggle() {
+        show = !show;
+        if (const auto detector = FindComponent<ChattDetector>()) detector->doDetect = show;
+        for (const Ref<SceneObject>& effect : rainFX) effect->SetActive(show);
+    }
+};
+
 KORVANE_COMPONENT(ChattDetector, FIELDS(rainObj, detectMask, detectDelay, doDetect), OPERATIONS(Detect));
+KORVANE_COMPONENT(rainToggle, FIELDS(show, rainFX), OPERATIONS(Toggle));
 
 }  // namespace korvane

@@ -16,6 +16,8 @@ struct ScreenPorts {
     std::function<void()> showWinAd = [] {};
     std::function<bool()> isRewardedAvailable = [] { return false; };
     std::function<void(int percent)> showHealthVideo = [](int) {};
+    /// Told in every frame of a countdown whether it is short enough to offer more.
+    std::function<void(bool)> offerMoreTime = [](bool) {};
     std::function<void()> hideRewardPopup = [] {};
 
     /// Whether the success that is about to be counted brings up the rating prompt.

@@ -4,6 +4,7 @@
 #include "mission/screen/GUIManagerInGame.h"
 #include "mission/screen/MissionHud.h"
 #include "mission/script/Script.h"
+#include "state/Translate.h"
 
 namespace korvane {
 namespace {
@@ -55,12 +56,21 @@ void Script::ShowTimeLeft(float seconds) {
 }
 
 void Script::WarnIfTimeIsLow(float seconds) {
-    const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
-    if (screen && seconds < static_cast<float>(screen->lowTimeCutoff)) screen->hud->TriggerLowTime();
+    if (IsTimeLow(seconds)) SetLowTimeWarning(true);
 }
 
-void Script::EndLowTimeWarning() {
-    if (const auto screen = GUIManagerInGame::Instance()) screen->hud->UnTriggerLowTime();
+bool Script::IsTimeLow(float seconds) {
+    const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+    return screen && seconds < static_cast<float>(screen->lowTimeCutoff);
+}
+
+void Script::SetLowTimeWarning(bool on) {
+    const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+    if (screen) on ? screen->hud->TriggerLowTime() : screen->hud->UnTriggerLowTime();
+}
+
+void Script::NotifyCount(std::string_view what, int count, int total, float delay) {
+    Notify(fmt::format("{}: {}/{}", Translate(what), count, total), delay);
 }
 
 void Script::VoiceOver(int number, float delay) { Tell(&LevelSoundManager::PlayLevelAVoiceOver, number, delay); }

@@ -34,6 +34,8 @@ void LetPlayerWalk(bool allowed);
 // The in-mission screen
 
 void Notify(const std::string& text, float delay);
+/// "Packages: 2/3"
+void NotifyCount(std::string_view what, int count, int total, float delay);
 void NotifyObjective(int objective, float delay);
 void Complete(int objective);
 bool IsComplete(int objective);
@@ -52,7 +54,9 @@ void FailNow();
 void ShowTimeLeft(float seconds);
 /// For any countdown, every frame: starts the warning once time is short.
 void WarnIfTimeIsLow(float seconds);
-void EndLowTimeWarning();
+bool IsTimeLow(float seconds);
+void SetLowTimeWarning(bool on);
+inline void EndLowTimeWarning() { SetLowTimeWarning(false); }
 
 // The level's sound
 
@@ -80,6 +84,12 @@ bool AllBombsDefused();
 bool AllTargetsDestroyed();
 /// What the mission's clock shows while a hostage, charge, package or target countdown decides it.
 std::optional<std::string> GoalTimerText();
+bool HasExtendableCountdown();
+void HoldLastWave(bool hold);
+/// Lights the extraction point, perhaps with a countdown, and completes the first objective.
+void OpenExtraction(std::optional<float> seconds);
+/// The same with its banner, and one more wave in the way.
+void CallForExtraction(float seconds);
 void ShowShipment(int index);
 void Collect();
 void Destruct();

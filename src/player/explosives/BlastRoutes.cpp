@@ -2,7 +2,12 @@
 
 #include "ai/damage/EnemyHealth.h"
 #include "ai/soldiers/EnemyAI.h"
+#include "ai/vehicles/CarAI.h"
 #include "ai/weapons/NPCAttack.h"
+#include "mission/hostages/Hostages.h"
+#include "mission/props/Props.h"
+#include "mission/targets/Demolition.h"
+#include "mission/targets/Errands.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
@@ -30,8 +35,20 @@ void ThrowBody(BlastStep& step, Collider& collider) {
     if (body && body->Object().Name().ends_with("Spine2")) Push(step.blast, *body);
 }
 
+void KillHostages(BlastStep&, Collider& collider) {
+    if (collider.GetInParents<HostageScript>() && !collider.isTrigger) HostageManager::Instance()->KillAll();
+}
+
+void WreckThings(BlastStep& step, Collider& collider) {
+    constexpr float kDamageToProps = 1000, kDamageToVehicles = 300;
+    if (const auto piece = collider.Get<Hit>()) piece->Blast();
+    if (const auto prop = collider.Get<BreakableObject>()) prop->ApplyDamage(kDamageToProps);
+    if (const auto target = collider.GetInParents<DestructableObject>()) target->Destruct();
+    if (const auto car = collider.Get<CarDamage>(); car && step.Claim(*car)) car->Hit(kDamageToVehicles);
+}
+
 /// Each is offered every collider, and takes what is of its kind.
-constexpr void (*kRoutes[])(BlastStep&, Collider&) = {HurtEnemy, ThrowBody};
+constexpr void (*kRoutes[])(BlastStep&, Collider&) = {HurtEnemy, KillHostages, ThrowBody, WreckThings};
 
 }  // namespace
 

@@ -2,6 +2,12 @@
 
 #include "ai/damage/CharacterDamage.h"
 #include "ai/soldiers/EnemyAI.h"
+#include "ai/vehicles/CarAI.h"
+#include "mission/bombs/Bombs.h"
+#include "mission/hostages/Hostages.h"
+#include "mission/mines/LandMines.h"
+#include "mission/props/Props.h"
+#include "mission/targets/Errands.h"
 #include "platform/scene/Scenes.h"
 #include "state/Layers.h"
 
@@ -22,6 +28,26 @@ bool HitEnemyHead(const PlayerShot& shot) {
     return bool(head);
 }
 
+bool HitHostage(const PlayerShot& shot) {
+    const auto hostage = shot.struck.GetInParents<HostageScript>();
+    if (hostage) hostage->ApplyDamage(shot.damage, true);
+    return bool(hostage);
+}
+
+template <class Thing, auto Hurt = &Thing::ApplyDamage>
+bool HitThing(const PlayerShot& shot) {
+    const auto thing = shot.struck.GetInParents<Thing>();
+    if (thing) std::invoke(Hurt, *thing, shot.plainDamage);
+    return bool(thing);
+}
+
+template <class Thing, auto SetOff>
+bool SetOffThing(const PlayerShot& shot) {
+    const auto thing = shot.struck.GetInParents<Thing>();
+    if (thing) std::invoke(SetOff, *thing);
+    return bool(thing);
+}
+
 enum RouteTrait { kCountsAsHit = 1, kGunsOnly = 2 };
 
 /// Of the routes of the struck object's layer, the first that finds its receiver takes the shot.
@@ -32,6 +58,14 @@ constexpr struct {
 } kRoutes[] = {
     {Layers::kEnemies, HitEnemyBody, kCountsAsHit},
     {Layers::kHeadsAndHostages, HitEnemyHead, kCountsAsHit},
+    {Layers::kHeadsAndHostages, HitHostage, 0},
+    {Layers::kLooseProps, HitThing<AppleFall>, 0},
+    {Layers::kWorld, SetOffThing<BombScript, &BombScript::ForceExplode>, kGunsOnly},
+    {Layers::kWorld, SetOffThing<MineScript, &MineScript::ForceExplode>, kGunsOnly | kCountsAsHit},
+    {Layers::kWorld, SetOffThing<DestructableObject, &DestructableObject::Destruct>, kGunsOnly},
+    {Layers::kVehicles, HitThing<CarDamage, &CarDamage::Hit>, 0},
+    {Layers::kBreakables, HitThing<BreakableObject>, kGunsOnly | kCountsAsHit},
+    {Layers::kBreakables, HitThing<DetonatingProp>, kGunsOnly},
 };
 
 }  // namespace

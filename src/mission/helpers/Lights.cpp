@@ -1,0 +1,113 @@
+// Small components for lights, flares, sparks and reflections.
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Contact.h"
+#include "platform/render/Lamp.h"
+#include "platform/render/ReflectionProbe.h"
+#include "platform/scene/Registration.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Label.h"
+
+namespace korvane {
+
+/// Blinks its lamp once a second.
+class AlertLights : public Component {
+public:
+    bool switchOn = false;
+
+private:
+    void OnStart() override {
+        CallEvery(0, 0.5f, "SwitchOnOffLight", [this] { Get<Lamp>()->SetEnabled(switchOn = !switchOn); });
+    }
+};
+
+class FlareSpawner : public Component {
+public:
+    Template flare;
+    float spawnDelay = 1;
+
+private:
+    void OnStart() override {
+        CallEvery(spawnDelay, spawnDelay, "SpawnFlare", [this] { Spawn(flare, Position()); });
+    }
+};
+
+/// A flare that climbs ever more slowly, and is gone when it stops.
+class TorchFlare : public Component {
+public:
+    Ref<Lamp> halo;
+    float frequency = 10;
+    float startSpeed = 4;
+    float decelerateSpeed = 0.5f;
+
+private:
+    void OnFrame() override {
+        halo->range += (std::sin(Time::Now() * frequency) * frequency / 2 - decelerateSpeed) * Time::Delta();
+        Object().Move(kUp * startSpeed * Time::Delta());
+        startSpeed -= decelerateSpeed * Time::Delta();
+        if (startSpeed <= 0) Object().Destroy();
+    }
+};
+
+/// Strikes sparks wherever its object scrapes along something.
+class CollisioManager : public Component {
+public:
+    Template sparks;
+
+private:
+    void OnCreate() override {
+        if (!sparks) Log::Warning("{} has no sparks", Object().Name());
+    }
+
+    void OnContactStay(const Contact& contact) override {
+        if (!sparks) return;
+        const ContactPoint& where = contact.points.front();
+        Spawn(sparks, where.point, FromToRotation(kUp, where.normal) * Euler(-90, 0, 0))
+            .SetLocalScale(2.f * Object().LocalScale());
+    }
+};
+
+/// Redraws a reflection probe now and then, and lets controls change how.
+class ReflectionUpdate : public Component {
+public:
+    Ref<ReflectionProbe> reflection;
+    bool drawReflection = true;
+    float refreshTime = 1;
+    Ref<Label> buttonText;
+
+    void ChangeTimeSlicingButton() {
+        constexpr const char* kCaptions[] = {"All Faces at once", "Individual Faces", "No Time Slicing"};
+        const size_t next = (static_cast<size_t>(reflection->slicing) + 1) % std::size(kCaptions);
+        reflection->slicing = static_cast<ProbeSlicing>(next);
+        if (buttonText) buttonText->text = kCaptions[next];
+    }
+
+    void ChangeRefreshMode(int index) {
+        if (index == 1) reflection->refresh = ProbeRefresh::EveryFrame;
+        if (index == 2) reflection->refresh = ProbeRefresh::OnStart;
+        if (index == 3) reflection->refresh = ProbeRefresh::OnRequest;
+    }
+
+private:
+    void OnStart() override {
+        if (!reflection) reflection = Get<ReflectionProbe>();
+        Start(Refresh());
+    }
+
+    Routine Refresh() {
+        while (drawReflection) {
+            co_await Seconds(refreshTime);
+            reflection->Render();
+        }
+    }
+};
+
+KORVANE_COMPONENT(AlertLights, FIELDS(switchOn));
+KORVANE_COMPONENT(FlareSpawner, FIELDS(flare, spawnDelay));
+KORVANE_COMPONENT(TorchFlare, FIELDS(halo, frequency, startSpeed, decelerateSpeed));
+KORVANE_COMPONENT(CollisioManager, FIELDS(sparks));
+KORVANE_COMPONENT(ReflectionUpdate, FIELDS(reflection, drawReflection, refreshTime, buttonText),
+                  OPERATIONS(ChangeTimeSlicingButton, ChangeRefreshMode));
+
+}  // namespace korvane

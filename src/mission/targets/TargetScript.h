@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace korvane {
+
+class Slider;
+
+/// What the player has to protect in the sniper missions. Every enemy shot takes one point, whatever the gun.
+class TargetScript : public Component {
+public:
+    Ref<Slider> healthSlider;
+    float maxHealth = 1000;
+    float health = 1000;
+
+    void ApplyDamage();
+    void FailMission();
+
+private:
+    void OnStart() override;
+    void Wreck();
+};
+
+}  // namespace korvane

@@ -1,0 +1,221 @@
+#include "ai/allies/CoopAI.h"
+#include "ai/boss/BossAI.h"
+#include "ai/damage/EnemyHealth.h"
+#include "ai/soldiers/EnemyAI.h"
+#include "ai/vehicles/CarAI.h"
+#include "ai/weapons/NPCAttack.h"
+#include "mission/GameController.h"
+#include "mission/bombs/Bombs.h"
+#include "mission/hostages/Hostages.h"
+#include "mission/mines/LandMines.h"
+#include "mission/props/Props.h"
+#include "mission/screen/GUIManagerInGame.h"
+#include "mission/targets/Demolition.h"
+#include "mission/targets/Errands.h"
+#include "mission/targets/TargetScript.h"
+#include "platform/scene/Scenes.h"
+#include "player/body/FPSPlayer.h"
+#include "player/explosives/GrenadeScript.h"
+#include "player/weapons/ShotRoutes.h"
+#include "state/GameState.h"
+#include "support/DriveTest.h"
+
+namespace korvane {
+namespace {
+
+class SetPieces : public DriveTest {
+protected:
+    /// The scene's pieces wake as in `mission`. The controller is kept out of it, so that no waves come.
+    void Begin(AllMissions mission) {
+        Game();
+        GameState::GetInstance().currentMission = mission;
+        Drive("pref autofire 0\nload test/SetPieces\nwait 0.5\npress Start\nwait 1.5");
+        GameController::Instance()->SetEnabled(false);
+        GameController::Instance()->missionBegun = true;
+        *GameController::enemiesShouldDie = 99;
+        for (const Ref<EnemySoldier>& soldier : EnemySoldier::All()) soldier->Object().Destroy();
+        Drive("place Player/Main/Body 0 1 0 0 0\nwait 0.2");
+    }
+
+    template <class Condition>
+    bool Within(float seconds, Condition done) {
+        for (int frames = RoundToInt(seconds * 60); !done() && frames > 0; --frames) Game().RunFrame();
+        return done();
+    }
+    void Wait(float seconds) { Game().RunSeconds(seconds); }
+    void StandAt(float x, float z) { Drive(fmt::format("place Player/Main/Body {} 1 {} 0 0", x, z)); }
+    bool Shows(std::string_view text) {
+        return Within(6, [&] { return Contains(Drive("texts").dump(), text); });
+    }
+
+    static bool Failed() { return *GUIManagerInGame::missionfailed; }
+    static void Shoot(std::string_view path, float damage) {
+        DeliverShot({*FindObject(path), damage, damage, kForward, kZero, false});
+    }
+    static void Blast(Vec3 where) { Spawn(Template("explosives/C4"), where).Get<GrenadeScript>()->ExplodeC4(); }
+};
+
+TEST_F(SetPieces, AHostageNeedsAnUnbrokenHoldAndThenRunsOff) {
+    Begin(k_JungleDay_Hostages);
+    HostageManager& manager = *HostageManager::Instance();
+    manager.ActivateHostages(0);
+    manager.ActivateHostages(7);
+    EXPECT_EQ(manager.currentWave, 0);
+    EXPECT_TRUE(GameState::GetInstance().TimerAvailable());
+
+    const Ref<HostageScript> hostage = FindComponent<HostageScript>();
+    for (const float z : {6.7f, 0.f, 6.7f}) StandAt(-4, z), Wait(2);
+    EXPECT_TRUE(hostage->activated);
+    Wait(1.3f);
+    EXPECT_TRUE(manager.AllHostagesSavedForWave(0));
+    EXPECT_FALSE(manager.AllHostagesSaved());
+    EXPECT_TRUE(Shows("Hostages Saved = 1/2"));
+    EXPECT_TRUE(Within(8, [&] { return !hostage; }));
+}
+
+TEST_F(SetPieces, AHostageDiesOnTheHitAfterHisLastPoint) {
+    Begin(k_JungleDay_Hostages);
+    HostageManager::Instance()->ActivateHostages(0);
+    Shoot("Nurse/Captive/Sitting", 10);
+    Wait(1);
+    EXPECT_FALSE(FindComponent<HostageScript>()->dead);
+    Shoot("Nurse/Captive/Sitting", 1);
+    Wait(2);
+    EXPECT_FALSE(Failed());
+    EXPECT_TRUE(Within(0.5f, Failed));
+}
+
+TEST_F(SetPieces, SoldiersKillAHostageWhoseTimeIsUp) {
+    Begin(k_JungleDay_Hostages);
+    HostageManager::Instance()->waveTimers[0] = 1;
+    HostageManager::Instance()->ActivateHostages(0);
+    StandAt(55, -35);
+    Spawn(Template("enemies/Rifleman"), {-4, 0, 20}, Euler(0, 180, 0)).Get<EnemyAI>()->doPatrol = false;
+    EXPECT_TRUE(Within(20, Failed));
+}
+
+TEST_F(SetPieces, WalkingUpToAChargeDefusesItButAShotStillSetsItOff) {
+    Begin(k_TunnelBombs);
+    BombManager::Instance()->ActivateBombs(0);
+    Drive("aim 0 1.6 20\nkey down W\nwait 2.5\nkey up W");
+    EXPECT_TRUE(Within(6, [] { return BombManager::Instance()->AllBombsDiffused(); }));
+    EXPECT_TRUE(Shows("Bombs Diffused = 1/1"));
+    Shoot("Bomb/Casing", 1);
+    EXPECT_TRUE(Failed());
+}
+
+TEST_F(SetPieces, AChargeExplodesEvenWhenItsCountdownLandsOnZero) {
+    Begin(k_TunnelBombs);
+    BombManager::Instance()->ActivateBombs(0);
+    BombManager::Instance()->IncreaseBombTime(60);
+    EXPECT_EQ(FindComponent<BombScript>()->timerString, "01:20");
+    FindComponent<BombScript>()->timerValue = 0;
+    EXPECT_TRUE(Within(0.1f, Failed));
+}
+
+TEST_F(SetPieces, AMineGoesOffOnceUnderfoot) {
+    Begin(k_PathwayToTunnel_Part1);
+    StandAt(3, 6);
+    Wait(0.3f);
+    Shoot("Mine/Casing", 1);
+    EXPECT_EQ(LandMineManager::Instance()->totalMines, 0);
+    EXPECT_LT(FPSPlayer::Find()->hitPoints, FPSPlayer::Find()->maximumHitPoints);
+}
+
+TEST_F(SetPieces, TargetsAreDestroyedInTimeOrTheMissionIsLost) {
+    Begin(k_TunnelDestruction);
+    Shoot("Transmitter/Cabinet", 1);
+    EXPECT_TRUE(Shows("Targets Destroyed: 1/1"));
+    EXPECT_FALSE(DestructibleManager::Instance()->timerStarted);
+
+    Begin(k_TunnelDestruction);
+    DestructibleManager::Instance()->timerValue = 0.1f;
+    Wait(2);
+    EXPECT_FALSE(Failed());
+    EXPECT_TRUE(Within(0.5f, Failed));
+}
+
+TEST_F(SetPieces, BlastsTakeShipmentsWholeAndOpenTheBlockage) {
+    Begin(k_SeaPortFirst);
+    Blast({12, 0, 28});
+    EXPECT_TRUE(Shows("Shipments Destroyed: 1/2"));
+    EXPECT_FALSE(FindObject("Shipment 1"));
+
+    Begin(k_PathwayBlockage);
+    Blast({-12, 0, 28});
+    Wait(0.2f);
+    EXPECT_FALSE(FindObject("Barrier"));
+}
+
+TEST_F(SetPieces, ExplosivePropsHurtThePlayerBesideThemAndVanish) {
+    Begin(k_JungleDay_Easy);
+    FPSPlayer& player = *FPSPlayer::Find();
+    player.regenerateHealth = false;
+    player.maximumHitPoints = 1000;
+    const struct {
+        const char* name;
+        float x, z, shot;
+    } props[] = {{"FuelDrum", 20, 4, 50}, {"Barrel", 30, 3, 100}, {"BoobyTrap", 40, 1, 0}};
+    for (const auto& prop : props) {
+        player.hitPoints = 1000;
+        StandAt(prop.x, prop.z);
+        if (prop.shot > 0) Shoot(prop.name, prop.shot);
+        Wait(6);
+        EXPECT_LT(player.hitPoints, 950) << prop.name;
+        EXPECT_FALSE(FindObject(prop.name));
+    }
+}
+
+TEST_F(SetPieces, TheProtectedTargetSurvivesAsManyHitsAsItHasHealth) {
+    Begin(k_JungleDay_Easy);
+    TargetScript& target = *FindComponent<TargetScript>();
+    for (int hit = 0; hit < 3; ++hit) target.ApplyDamage();
+    EXPECT_FALSE(Within(3, Failed));
+    target.ApplyDamage();
+    EXPECT_TRUE(Within(2.1f, Failed));
+}
+
+TEST_F(SetPieces, TheBossRunsFromThePlayerAndHisEscapeLosesTheMission) {
+    Begin(k_CompoundNight_Boss);
+    const Ref<BossAI> boss = FindComponent<BossAI>();
+    StandAt(50, -30);
+    Wait(0.2f);
+    EXPECT_TRUE(boss->walkOnPatrol);
+    boss->Get<EnemyHealth>()->ApplyDamage(1, kZero, kZero, false);
+    Wait(0.2f);
+    EXPECT_FALSE(boss->walkOnPatrol);
+    EXPECT_TRUE(Within(15, Failed));
+}
+
+TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
+    Begin(k_JungleDay_Easy);
+    const Ref<CoopAI> ally = Spawn(Template("people/Ally"), {0, 0, -30}).Get<CoopAI>();
+    EXPECT_TRUE(Within(20, [&] { return Length(ally->Position()) < 11; }));
+    Spawn(Template("enemies/Rifleman"), ally->Position() + Vec3{-17, 0, 0}).Get<EnemyAI>()->SetEnabled(false);
+    EXPECT_TRUE(Within(10, [&] { return ally->Get<NPCAttack>()->bulletCounter > 3; }));
+}
+
+TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
+    Begin(k_JungleDay_Easy);
+    Drive("show Convoy\nwait 1");
+    EXPECT_EQ(*GameController::enemiesShouldDie, 101);
+    const Ref<CarAI> car = FindComponent<CarAI>();
+    car->doesMakeStops = true;
+    ASSERT_TRUE(Within(25, [&] { return car->stop; }));
+    Wait(2);
+    EXPECT_LT(Distance(car->Position(), {20, 0, 70}), 4);
+
+    car->Get<CarDamage>()->Hit(301);
+    EXPECT_TRUE(Within(7, [&] { return car->Get<CarDamage>()->isExploded; }));
+    EXPECT_TRUE(Within(3.1f, [&] { return !car; }));
+    EXPECT_TRUE(FindComponent<CarAI>());
+}
+
+TEST_F(SetPieces, TrafficKeepsGoingRound) {
+    Begin(k_JungleDay_Easy);
+    Drive("show Traffic");
+    EXPECT_TRUE(Within(40, [&] { return Value("get Traffic:CarEngine.currectNode") == 2; }));
+}
+
+}  // namespace
+}  // namespace korvane
