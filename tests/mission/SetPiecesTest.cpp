@@ -18,6 +18,7 @@
 #include "player/explosives/GrenadeScript.h"
 #include "player/weapons/ShotRoutes.h"
 #include "state/GameState.h"
+#include "state/Prefs.h"
 #include "support/DriveTest.h"
 
 namespace korvane {
@@ -29,12 +30,14 @@ protected:
     void Begin(AllMissions mission) {
         Game();
         GameState::GetInstance().currentMission = mission;
-        Drive("pref autofire 0\nload test/SetPieces\nwait 0.5\npress Start\nwait 1.5");
+        kCurrentLevel.Set(mission);
+        Drive("pref autofire 0\nload test/SetPieces\nwait 0.5");
+        Try("press Start");  // some missions have no briefing
+        Wait(1.5f);
         GameController::Instance()->SetEnabled(false);
         GameController::Instance()->missionBegun = true;
         *GameController::enemiesShouldDie = 99;
         for (const Ref<EnemySoldier>& soldier : EnemySoldier::All()) soldier->Object().Destroy();
-        Drive("place Player/Main/Body 0 1 0 0 0\nwait 0.2");
     }
 
     template <class Condition>
@@ -43,7 +46,7 @@ protected:
         return done();
     }
     void Wait(float seconds) { Game().RunSeconds(seconds); }
-    void StandAt(float x, float z) { Drive(fmt::format("place Player/Main/Body {} 1 {} 0 0", x, z)); }
+    static void StandAt(float x, float z) { FPSPlayer::Find()->Object().SetPosition({x, 1, z}); }
     bool Shows(std::string_view text) {
         return Within(6, [&] { return Contains(Drive("texts").dump(), text); });
     }
@@ -97,7 +100,9 @@ TEST_F(SetPieces, SoldiersKillAHostageWhoseTimeIsUp) {
 TEST_F(SetPieces, WalkingUpToAChargeDefusesItButAShotStillSetsItOff) {
     Begin(k_TunnelBombs);
     BombManager::Instance()->ActivateBombs(0);
-    Drive("aim 0 1.6 20\nkey down W\nwait 2.5\nkey up W");
+    const Vec3 start = FindObject("Bomb")->Position() - 4.f * FPSPlayer::Find()->Forward();
+    StandAt(start.x, start.z);
+    Drive("key W down\nwait 2.5\nkey W up");
     EXPECT_TRUE(Within(6, [] { return BombManager::Instance()->AllBombsDiffused(); }));
     EXPECT_TRUE(Shows("Bombs Diffused = 1/1"));
     Shoot("Bomb/Casing", 1);
@@ -148,7 +153,7 @@ TEST_F(SetPieces, BlastsTakeShipmentsWholeAndOpenTheBlockage) {
 }
 
 TEST_F(SetPieces, ExplosivePropsHurtThePlayerBesideThemAndVanish) {
-    Begin(k_JungleDay_Easy);
+    Begin(k_JungleDay_Hostages);
     FPSPlayer& player = *FPSPlayer::Find();
     player.regenerateHealth = false;
     player.maximumHitPoints = 1000;
@@ -167,7 +172,7 @@ TEST_F(SetPieces, ExplosivePropsHurtThePlayerBesideThemAndVanish) {
 }
 
 TEST_F(SetPieces, TheProtectedTargetSurvivesAsManyHitsAsItHasHealth) {
-    Begin(k_JungleDay_Easy);
+    Begin(k_JungleDay_Hostages);
     TargetScript& target = *FindComponent<TargetScript>();
     for (int hit = 0; hit < 3; ++hit) target.ApplyDamage();
     EXPECT_FALSE(Within(3, Failed));
@@ -188,7 +193,7 @@ TEST_F(SetPieces, TheBossRunsFromThePlayerAndHisEscapeLosesTheMission) {
 }
 
 TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
-    Begin(k_JungleDay_Easy);
+    Begin(k_JungleDay_Hostages);
     const Ref<CoopAI> ally = Spawn(Template("people/Ally"), {0, 0, -30}).Get<CoopAI>();
     EXPECT_TRUE(Within(20, [&] { return Length(ally->Position()) < 11; }));
     Spawn(Template("enemies/Rifleman"), ally->Position() + Vec3{-17, 0, 0}).Get<EnemyAI>()->SetEnabled(false);
@@ -196,7 +201,7 @@ TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
 }
 
 TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
-    Begin(k_JungleDay_Easy);
+    Begin(k_JungleDay_Hostages);
     Drive("show Convoy\nwait 1");
     EXPECT_EQ(*GameController::enemiesShouldDie, 101);
     const Ref<CarAI> car = FindComponent<CarAI>();
@@ -212,7 +217,7 @@ TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
 }
 
 TEST_F(SetPieces, TrafficKeepsGoingRound) {
-    Begin(k_JungleDay_Easy);
+    Begin(k_JungleDay_Hostages);
     Drive("show Traffic");
     EXPECT_TRUE(Within(40, [&] { return Value("get Traffic:CarEngine.currectNode") == 2; }));
 }

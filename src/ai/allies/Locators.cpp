@@ -38,7 +38,8 @@ Ref<SceneObject> EnemyLocator::Identify(const Collider& collider) const {
     if (!enemy || enemy->hitPoints <= 0) return nullptr;
     if (!enemy->Get<EnemySoldier>() && !enemy->Get<StationaryShooter>()) return nullptr;
     if (!engageGunners && enemy->Get<EnemyGunnerAI>()) return nullptr;
-    if (const auto soldier = enemy->Get<EnemyAINew>(); !engageBazookas && soldier && soldier->bazookaEnemy) return nullptr;
+    if (const auto soldier = enemy->Get<EnemyAINew>(); !engageBazookas && soldier && soldier->bazookaEnemy)
+        return nullptr;
     return &enemy->Object();
 }
 
