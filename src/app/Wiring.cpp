@@ -2,11 +2,15 @@
 
 #include "app/LayerRules.h"
 #include "mission/script/Script.h"
+#include "frontend/menu/GUIManager.h"
+#include "frontend/rating/RatePopUpScript.h"
+#include "mission/screen/ScreenPorts.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/controls/TextField.h"
 #include "player/MissionLink.h"
 #include "shop/achievements/AchievementsManager.h"
 #include "state/Prefs.h"
@@ -43,6 +47,17 @@ void WirePlayerAnalytics(Referable& owner) {
     });
 }
 
+void WireFrontEnd() {
+    StatePorts::Instance().additionalStarsText = [] {
+        const Ref<GUIManager> menu = GUIManager::Instance();
+        return menu && menu->debugMode ? menu->additionalStars->text : std::string();
+    };
+    screenPorts->ratingIsDue = RatePopUpScript::RatePopupCriteria;
+    screenPorts->countSuccessAndAskForRating = [] {
+        if (const auto prompt = FindComponent<RatePopUpScript>()) prompt->CheckAndShowPopup();
+    };
+}
+
 }  // namespace
 
 void WireGame(Referable& owner) {
@@ -51,6 +66,7 @@ void WireGame(Referable& owner) {
     WireSound();
     WireState();
     WirePlayerAnalytics(owner);
+    WireFrontEnd();
 }
 
 }  // namespace korvane

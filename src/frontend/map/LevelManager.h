@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/Component.h"
+
+namespace korvane {
+
+class ChapterButton;
+class Image;
+class Label;
+class MissionScrollerMultiple;
+
+/// The mission map: its chapter list, each chapter's missions, and the start of a mission.
+class LevelManager : public Component {
+public:
+    /// Null outside the menu scene.
+    static Ref<LevelManager> Instance() { return instance; }
+
+    Ref<SceneObject> missionsCanvas, chaptersCanvas;
+    Ref<Label> titleText;
+    List<Ref<ChapterButton>> chapterButtons;
+    List<Ref<SceneObject>> endlessNormalImages, endlessTournamentImages;
+
+    // The notice over a chapter that lacks stars, and the window behind each of its cards.
+    Ref<SceneObject> chapterLockDialogue, chapterLockedWindow;
+    Ref<Label> chapterLockText, percentageText, fractionText;
+    Ref<Image> chapterLockProgress, progressIMage;
+
+    int selectedChapter = 0;
+    bool chapterSelected = false;  ///< its missions are shown, rather than the chapters
+    bool startingLevel = false;
+    int lastSelectedMission = -1;
+
+    void SelectChapter(int ch);
+    void OpenMissionSelection();
+    void OpenChapterSelection();
+    void CheckMissionLocksCompletedRewards();
+    bool ChapterCheckLockedWarning(int ch) const;
+    void CalculateAndShowStars();
+    void ShowWarningChapterWarning();
+    void HideChapterLockWindow() { chapterLockedWindow->SetActive(false); }
+    void EnableEndlessTornamentImages() { ShowTournamentArtwork(true); }
+    void TakeToShop();
+
+    /// Only the first call in a scene starts its mission.
+    void OpenMissionStatement(int num);
+    void PlayLevel(int missionNum);
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+
+    void ShowView(bool missions);
+    void ShowTournamentArtwork(bool shown);
+    void CheckAndUpdateChapterLockState();
+    Routine LoadRoutine(int position);
+
+    static inline Ref<LevelManager> instance;
+    Ref<MissionScrollerMultiple> missionScrollerMultiple;
+};
+
+/// Shows how many the player has of the stars that open a chapter.
+void ShowStarProgress(int chapter, Label& fraction, std::string_view slash, Image& bar);
+
+}  // namespace korvane

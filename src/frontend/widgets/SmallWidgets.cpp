@@ -1,0 +1,84 @@
+#include "frontend/Showing.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Registration.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+
+namespace korvane {
+
+/// Undoes, once a second, any greying of its button.
+class KeepItWhite : public Component {
+public:
+    Ref<Label> txt;
+
+private:
+    void OnCreate() override { CallEvery(0.5f, 1, "KeepTextWhite", &KeepItWhite::KeepTextWhite); }
+
+    void KeepTextWhite() {
+        Get<Button>()->interactable = true;
+        Get<Image>()->color = txt->color = Color{1, 1, 1, 1};
+    }
+};
+
+KORVANE_COMPONENT(KeepItWhite, FIELDS(txt));
+
+/// Blinks anew each time its object appears.
+class SelectionImageBlink : public Component {
+    void OnEnable() override { Get<Animator>()->Play("SelectionImageBlink"); }
+};
+
+KORVANE_COMPONENT(SelectionImageBlink);
+
+/// A turntable, which is back at rest whenever it is hidden.
+class rotateMe : public Component {
+    static constexpr float kFirstTurn = -20, kDegreesPerSecond = 40;
+
+    void OnCreate() override {
+        orignalRot = Rotation();
+        Turn(kFirstTurn);
+    }
+    void OnFrame() override { Turn(kDegreesPerSecond * Time::Delta()); }
+    void OnDisable() override { Object().SetRotation(orignalRot); }
+    void Turn(float degrees) { Object().SetEulerAngles(Object().LocalEulerAngles() + Vec3(0, degrees, 0)); }
+
+    Quat orignalRot = kNoRotation;
+};
+
+KORVANE_COMPONENT(rotateMe);
+
+/// Gives a picture that was designed for a screen 600 high the same share of this one.
+class guiTexturescaling : public Component {
+    static constexpr float BASE_HEIGHT = 600;
+
+    void OnStart() override { designSize = Get<Frame>()->Size(); }
+    void OnPhysicsStep() override {
+        Frame& frame = *Get<Frame>();
+        const float pixelsPerUnit = frame.ScreenRect().height / frame.Size().y;
+        frame.SetSize(designSize * (static_cast<float>(Screen::Height()) / BASE_HEIGHT / pixelsPerUnit));
+    }
+
+    Vec2 designSize{};
+};
+
+KORVANE_COMPONENT(guiTexturescaling);
+
+/// Shows one of its first two buttons, by chance, each time its object appears.
+class RandomButtonShower : public Component {
+public:
+    List<Ref<SceneObject>> gameButtons;
+
+private:
+    void OnEnable() override {
+        SetAllShown(gameButtons, false);
+        gameButtons[Random::Range(0, 2)]->SetActive(true);
+    }
+};
+
+KORVANE_COMPONENT(RandomButtonShower, FIELDS(gameButtons));
+
+}  // namespace korvane
