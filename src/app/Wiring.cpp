@@ -1,10 +1,10 @@
 #include "app/Wiring.h"
 
 #include "app/LayerRules.h"
-#include "mission/script/Script.h"
 #include "frontend/menu/GUIManager.h"
 #include "frontend/rating/RatePopUpScript.h"
 #include "mission/screen/ScreenPorts.h"
+#include "mission/script/Script.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"

@@ -1,0 +1,132 @@
+#include "frontend/map/Progress.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/Localisation.h"
+#include "support/DriveTest.h"
+
+namespace korvane {
+namespace {
+
+class MainMenu : public DriveTest {
+protected:
+    /// As a player who has the first run behind him.
+    void Open() {
+        Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 0.5");
+    }
+    void Press(std::string_view what) { Drive(fmt::format("press '{}'\nwait 0.5", what)); }
+    void Back() { Drive("key Escape down\nkey Escape up\nwait 0.5"); }
+
+    bool Offers(std::string_view name) {
+        const Json controls = Drive("controls")["controls"];
+        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
+    }
+};
+
+TEST_F(MainMenu, APlayerBootsWinsAMissionAndFindsItKept) {
+    Drive("pref ShopTutorial 1\npref TrainingDone 1\npref MissionsCompleted 3\nboot\nwait 2.5");
+    Back();
+    Press("English");
+    Press("Play");
+    Press("Mission 4");
+    Drive("wait 2.5");
+    ASSERT_EQ(Drive("autoplay 400")["result"], "SUCCESS");
+    Drive("wait 6");
+    Press("GUIManagerInGame.Menu");
+    EXPECT_TRUE(Offers("Play"));
+
+    Quit();
+    Drive("boot\nwait 2.5");
+    EXPECT_TRUE(Offers("Settings"));
+    EXPECT_EQ(Value("pref MissionsCompleted"), 4);
+    EXPECT_GT(StarTotal(), 0);
+}
+
+TEST_F(MainMenu, TheBackKeyRetracesEveryPress) {
+    Open();
+    const std::vector<std::string_view> roads[] = {
+        {"Statistics"}, {"Settings", "Language"}, {"Settings", "Legendary"}, {"Quit"}};
+    for (const auto& road : roads) {
+        for (const std::string_view step : road) Press(step);
+        for (auto step = road.rbegin(); step != road.rend(); ++step) {
+            Back();
+            EXPECT_TRUE(Offers(*step)) << *step;
+        }
+    }
+    Press("Play");
+    Back();
+    EXPECT_TRUE(Offers("Chapter 2"));
+    Back();
+    Back();
+    EXPECT_TRUE(Offers("Confirm"));
+}
+
+TEST_F(MainMenu, AChapterOpensAtItsStars) {
+    Drive("pref rewardsHeroic1 3\npref rewardsHeroic2 3\npref rewardsHeroic3 3\npref rewardsHeroic4 2");
+    Drive("pref lastSelectedChapter 2");
+    Open();
+    Press("Play");
+    Press("Mission 44");
+    EXPECT_EQ(Value("get LevelManager.startingLevel"), false);
+    EXPECT_THAT(Drive("texts").dump(), testing::AllOf(testing::HasSubstr("11/12"), testing::HasSubstr("91%")));
+
+    Drive("pref rewardsHeroic4 3");
+    Back();
+    Back();
+    Press("Chapter 3");
+    Press("Mission 44");
+    EXPECT_EQ(Value("get LevelManager.startingLevel"), true);
+}
+
+TEST_F(MainMenu, OnlyDebugModeLetsKeysDestroyProgress) {
+    Drive("pref MissionsCompleted 9");
+    Open();
+    const std::string_view erase = "key 'Left Shift' down\nkey R down\nkey R up\nkey 'Left Shift' up";
+    Drive(erase);
+    EXPECT_EQ(Value("pref MissionsCompleted"), 9);
+    Drive("set GUIManager.debugMode true");
+    Drive(erase);
+    EXPECT_TRUE(Value("pref MissionsCompleted").is_null());
+}
+
+TEST_F(MainMenu, NoTextIsClippedInAnyLanguage) {
+    Open();
+    for (const std::string_view language : kLanguages) {
+        Drive(fmt::format("language {}", language));
+        for (const std::string_view panel : {"Statistics", "Settings", "Quit"}) {
+            Press(panel);
+            const Json texts = Drive("texts")["texts"];
+            for (const Json& text : texts) EXPECT_EQ(text["clipped"], false) << text;
+            Back();
+        }
+    }
+}
+
+TEST_F(MainMenu, RandomPressesAlwaysLeaveAWayOut) {
+    Open();
+    RandomStream chance(7);
+    for (int step = 0; step < 300; ++step) {
+        const Json controls = Drive("controls")["controls"];
+        ASSERT_FALSE(controls.empty());
+        const Json& control = controls[chance.Range(0, static_cast<int>(controls.size()))];
+        const std::string operation = control.value("operation", "");
+        const bool leaves = Contains(operation, "QuitApplication") || Contains(operation, "PlayMission") ||
+                            Contains(operation, "RunTutorial");
+        if (leaves || chance.Range(0, 5) == 0) {
+            Back();
+        } else {
+            Try(fmt::format("press '{}'", control["name"].get<std::string>()));
+            Drive("wait 0.4");
+        }
+    }
+}
+
+TEST_F(MainMenu, TheStoriesEndByThemselves) {
+    Open();
+    Drive("load GameIntro\nwait 19");
+    EXPECT_EQ(Value("pref IntroWatched"), 1);
+    Drive("load GameEnd\nwait 16");
+    EXPECT_EQ(Scenes::CurrentName(), "Menu 1");
+}
+
+}  // namespace
+}  // namespace korvane
