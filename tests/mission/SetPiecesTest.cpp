@@ -102,7 +102,11 @@ TEST_F(SetPieces, WalkingUpToAChargeDefusesItButAShotStillSetsItOff) {
     BombManager::Instance()->ActivateBombs(0);
     const Vec3 start = FindObject("Bomb")->Position() - 4.f * FPSPlayer::Find()->Forward();
     StandAt(start.x, start.z);
-    Drive("key W down\nwait 2.5\nkey W up");
+    const BombScript& charge = *FindComponent<BombScript>();
+    Drive("key W down");
+    EXPECT_TRUE(Within(2, [&] { return charge.diffuseTime < charge.totalDiffuseTime; }));
+    Wait(0.2f);  // a player takes a moment to stop once the bar shows
+    Drive("key W up");
     EXPECT_TRUE(Within(6, [] { return BombManager::Instance()->AllBombsDiffused(); }));
     EXPECT_TRUE(Shows("Bombs Diffused = 1/1"));
     Shoot("Bomb/Casing", 1);
@@ -220,6 +224,21 @@ TEST_F(SetPieces, TrafficKeepsGoingRound) {
     Begin(k_JungleDay_Hostages);
     Drive("show Traffic");
     EXPECT_TRUE(Within(40, [&] { return Value("get Traffic:CarEngine.currectNode") == 2; }));
+}
+
+TEST_F(SetPieces, TheDroneHoversFliesByItsButtonsAndTripsALaser) {
+    Begin(k_JungleDay_Hostages);
+    Drive("show Flight\nwait 3");
+    const Ref<SceneObject> drone = FindObject("Drone body");
+    EXPECT_LT(Distance(drone->Position(), {0, 1.5f, 14}), 0.05f);
+    Drive("key W down");
+    EXPECT_TRUE(Shows("Alarm is raised"));
+    EXPECT_TRUE(Within(2.1f, Failed));
+
+    Begin(k_JungleDay_Hostages);
+    Drive("show Flight\nwait 0.1\nkey I down\nkey L down\nwait 0.72\nkey I up\nkey L up\nwait 3");
+    EXPECT_GT(FindObject("Drone body")->Position().y, 2);
+    EXPECT_NEAR(FindObject("Drone body")->EulerAngles().y, 90, 5);
 }
 
 }  // namespace

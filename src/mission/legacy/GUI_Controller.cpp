@@ -142,6 +142,38 @@ void GUI_Controllerr::OnFrame() {
 
 void GUI_Controllerr::earnings(int money) { kEarnings.Set(std::max(kEarnings.Get(), money)); }
 
+/// The older HUD's mirror of the stored earnings.
+class Coins : public Component {
+public:
+    int earning = 0;
+
+private:
+    void OnStart() override {
+        constexpr int kFirstEarnings = 600;
+        if (kEarnings.Get() == 0) kEarnings.Set(kFirstEarnings);
+    }
+    void OnFrame() override { earning = kEarnings.Get(); }
+};
+
+/// The older HUD's win rule.
+class DragonCounter : public Component {
+public:
+    int totalanimals = 0;
+    int killedanimals = 0;
+    int headshoots = 0;
+    int bodyshoots = 0;
+
+private:
+    void OnFrame() override {
+        if (headshoots + bodyshoots < totalanimals && killedanimals != totalanimals) return;
+        *GUI_Controllerr::timerstop = true;
+        if (!IsCallPending("Succeed")) CallAfter(2, "Succeed", [] { *GUI_Controllerr::missionsuccess = true; });
+    }
+};
+
+KORVANE_COMPONENT(Coins, FIELDS(earning));
+KORVANE_COMPONENT(DragonCounter, FIELDS(totalanimals, killedanimals, headshoots, bodyshoots));
+
 void GUI_Controllerr::CheckLevel() {
     if (level > savedlevel) kLastLevel.Set(level);
 }

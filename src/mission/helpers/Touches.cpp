@@ -1,0 +1,119 @@
+// Small components that answer fingers and keys directly, outside the interface's controls.
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Registration.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Gui.h"
+
+namespace korvane {
+namespace {
+
+Ref<SceneObject> ObjectBehind(const Finger& finger) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const ViewRay ray = camera->ScreenToRay(finger.position);
+    const auto hit = Physics::Raycast(ray.origin, ray.direction, kInfinity);
+    return hit ? &hit->collider->Object() : nullptr;
+}
+
+}  // namespace
+
+/// Turns fingers into messages: to its own object, and to whatever in the world lies behind them.
+class TouchLogic : public Component {
+    void OnFrame() override {
+        // In the order of `FingerPhase`.
+        constexpr struct {
+            const char *onFrame, *anywhere, *inWorld;
+        } kMessages[] = {{"OnTouchBegan", "OnTouchBeganAnyWhere", "OnTouchBegan3D"},
+                         {"OnTouchMoved", "OnTouchMovedAnywhere", "OnTouchMoved3D"},
+                         {"OnTouchStayed", "OnTouchStayedAnywhere", "OnTouchStayed3D"},
+                         {"OnTouchEnded", "OnTouchEndedAnywhere", "OnTouchEnded3D"}};
+
+        const Ref<Frame> frame = Get<Frame>();
+        for (const Finger& finger : Input::Fingers()) {
+            if (finger.cancelled) continue;
+            const auto& messages = kMessages[static_cast<int>(finger.phase)];
+            if (frame && frame->ScreenRect().Contains(finger.position)) Object().Send(messages.onFrame);
+            Object().Send(messages.anywhere);
+            if (const auto touched = ObjectBehind(finger)) touched->Send(messages.inWorld);
+        }
+    }
+};
+
+/// Slides an object along its right axis with a sideways swipe.
+class Draggable : public Component {
+public:
+    Ref<SceneObject> m_transform;
+    float minSwipeDist = 10;  ///< pixels
+    float scrollSpeed = 10;
+
+private:
+    void OnFrame() override {
+        for (const Finger& finger : Input::Fingers()) {
+            if (finger.phase == FingerPhase::Began || finger.phase == FingerPhase::Stationary) {
+                startPos = finger.position;
+                startScroll = false;
+            }
+            startScroll |= std::abs(finger.position.x - startPos.x) > minSwipeDist;
+            if (startScroll) m_transform->Move(m_transform->Right() * scrollSpeed * finger.delta.x * Time::Delta());
+        }
+    }
+
+    Vec2 startPos{};
+    bool startScroll = false;
+};
+
+/// A tap knocks its body backward and lets it fall.
+class Force : public Component {
+    void OnFrame() override {
+        constexpr float kPush = 600;
+        for (const Finger& finger : Input::Fingers()) {
+            if (finger.phase != FingerPhase::Began || ObjectBehind(finger).Get() != &Object()) continue;
+            Get<RigidBody>()->AddForce(-Forward() * kPush);
+            Get<RigidBody>()->useGravity = true;
+        }
+    }
+};
+
+/// Throws a ball at each press of the left button.
+class Throw : public Component {
+public:
+    Template ball;
+    float throwPower = 10;
+
+private:
+    void OnFrame() override {
+        if (!Input::Pressed(Key::MouseLeft)) return;
+        Spawn(ball, Position(), Rotation()).Get<RigidBody>()->SetVelocity(Forward() * throwPower);
+    }
+};
+
+class KeyCodeDebugger : public Component {
+public:
+    std::string lastKey = "none";
+
+private:
+    void OnFrame() override {
+        for (const Key key : Input::PressedKeys()) {
+            lastKey = NameOf(key);
+            Log::Info("KeyCode down: {}", lastKey);
+        }
+    }
+
+    void OnImmediateDraw() override { Gui::Text({0, 0, 200, 150}, "Last Key Pressed = " + lastKey); }
+};
+
+KORVANE_COMPONENT(TouchLogic);
+KORVANE_COMPONENT(Draggable, FIELDS(m_transform, minSwipeDist, scrollSpeed));
+KORVANE_COMPONENT(Force);
+KORVANE_COMPONENT(Throw, FIELDS(ball, throwPower));
+KORVANE_COMPONENT(KeyCodeDebugger, FIELDS(lastKey));
+
+}  // namespace korvane
