@@ -47,7 +47,7 @@ TEST_F(MissionScreen, TheBriefingHoldsTimeAndFreesThePointer) {
     Drive("mission 4\nwait 2");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_NE(Input::CurrentPointerMode(), PointerMode::Locked);
-    EXPECT_THAT(Texts(), Contains("* Eliminate all threats and clear the area."));
+    EXPECT_THAT(Texts(), Contains("* Eliminate all threats and clear the area"));
 
     Drive("press Start\nwait 2");
     EXPECT_EQ(Input::CurrentPointerMode(), PointerMode::Locked);

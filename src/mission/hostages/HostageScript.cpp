@@ -2,6 +2,7 @@
 #include "ai/soldiers/EnemyAI.h"
 #include "mission/helpers/FadeOut.h"
 #include "mission/hostages/Hostages.h"
+#include "mission/minimap/MapMarker.h"
 #include "mission/script/Script.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
@@ -78,6 +79,7 @@ void HostageScript::SwitchState(HostageState newState) {
         activated = false;
         slider->Object().Parent()->SetActive(false);
         blindFoldObj->SetActive(false);
+        if (const auto marker = Get<MapMarker>()) marker->kind = MapMarker::Kind::Friend;
         return;
     }
     sittingCollider->SetEnabled(false);

@@ -24,7 +24,7 @@ std::vector<std::string_view> ObjectivesOf(AllMissions mission) {
             return {"Clear all Enemy Waves", "Pick Up the Sniper and clear all snipers on the Roof",
                     "Go to the Helicopter and ready to Escape"};
         case k_JungleDay_Easy: return {"Eliminate all threats and clear the area."};
-        case k_JungleDay_Hostages: return {"Rescue all hostages in time.", kAllHostiles};
+        case k_JungleDay_Hostages: return {kAllHostiles, "Rescue all hostages in time."};
         case k_PathwayToTunnel_Part1: return {"Destroy Landmines and eliminate all hostile threats."};
         case k_PathwayToTunnel_Part2:
         case k_PathwayBackwards_Part1:

@@ -1,6 +1,7 @@
 #include "drive/autoplay/Autoplayer.h"
 
 #include "drive/Driver.h"
+#include "mission/hostages/Hostages.h"
 #include "mission/objectives/WarningNotify.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -49,6 +50,16 @@ bool WouldRatherSwitch(const FPSPlayer& player) {
     if (state.IsHostageStealthMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
     if (state.currentWeapon == state.secondaryWeapon && isReady(state.primaryWeapon)) return true;
     return !HasAmmunition(player.Weapon()) && (isReady(state.primaryWeapon) || isReady(state.secondaryWeapon));
+}
+
+/// Whether a shot that strays a little, or passes its mark, could meet a hostage.
+bool EndangersHostage(Vec3 eye, Vec3 way) {
+    constexpr float kBerth = 1.3f;
+    const Vec3 direction = Normalized(way);
+    return std::ranges::any_of(FindComponents<HostageScript>(), [&](const Ref<HostageScript>& hostage) {
+        const Vec3 offset = hostage->Position() + kUp * 0.3f - eye;
+        return Dot(offset, direction) > 0 && Length(Cross(offset, direction)) < kBerth;
+    });
 }
 
 /// Lower is sooner: supplies before all else, and a near enemy before a far objective.
@@ -103,6 +114,7 @@ std::optional<Mark> Autoplayer::ChooseMark(const FPSPlayer& player) {
         current.push_back(known != sightings.end() ? *known : Sighting{mark.object, Time::Now()});
         const Vec3 way = mark.point - Eye(player);
         if (Time::Now() < current.back().since + kReactionSeconds || Length(way) > reach) continue;
+        if (EndangersHostage(Eye(player), way)) continue;
 
         const float cost = (Length(way) + Angle(player.mainCamTransform->Forward(), way) / 8) *
                            (mark.isUrgent ? 0.3f : 1) * (mark.object == quarry ? 0.5f : 1);
