@@ -3,12 +3,14 @@
 #include "ai/allies/Locators.h"
 #include "ai/vehicles/CarAI.h"
 #include "mission/GameController.h"
+#include "mission/checkpoints/Checkpoint.h"
 #include "mission/legacy/GUI_Controller.h"
 #include "mission/objectives/ObjectivesManager.h"
 #include "mission/screen/GUIManagerInGame.h"
 #include "mission/screen/MissionHud.h"
 #include "mission/script/Script.h"
 #include "mission/targets/TargetScript.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Label.h"
 #include "state/GameState.h"
 #include "state/Translate.h"
@@ -100,6 +102,11 @@ void ReportStealthSoldierDead() {
 }
 
 void ReportBossEscaped() { Script::FailNow(); }
+
+void ReportBossKilled() {
+    if (const auto gate = FindComponent<NextWaveTrigger>(); gate && gate->blockade) gate->blockade->SetActive(false);
+    Script::Complete(0);
+}
 
 void ReportConvoyLost() {
     Script::FailAfter(2);

@@ -32,6 +32,7 @@ void CountQuarry(Quarry quarry);
 void ReportStealthSoldierDead();
 
 void ReportBossEscaped();
+void ReportBossKilled();
 /// The vehicle that the player was to protect.
 void ReportConvoyLost();
 void ReportVehicleDestroyed(int destroyed, int total);

@@ -10,6 +10,7 @@
 #include "mission/mines/LandMines.h"
 #include "mission/props/Props.h"
 #include "mission/screen/GUIManagerInGame.h"
+#include "mission/script/Script.h"
 #include "mission/targets/Demolition.h"
 #include "mission/targets/Errands.h"
 #include "mission/targets/TargetScript.h"
@@ -175,6 +176,16 @@ TEST_F(SetPieces, ExplosivePropsHurtThePlayerBesideThemAndVanish) {
     }
 }
 
+TEST_F(SetPieces, ABlastAtThePlayersVeryPlaceDoesFiniteDamage) {
+    Begin(k_JungleDay_Hostages);
+    FPSPlayer& player = *FPSPlayer::Find();
+    GUIManagerInGame::Instance()->adPanelSkipped = true;
+    Spawn(Template("props/FuelDrum"), player.Position()).Get<BreakableObject>()->ApplyDamage(1000);
+    Wait(0.1f);
+    EXPECT_FALSE(player.IsAlive());
+    EXPECT_TRUE(std::isfinite(player.hitPoints));
+}
+
 TEST_F(SetPieces, TheProtectedTargetSurvivesAsManyHitsAsItHasHealth) {
     Begin(k_JungleDay_Hostages);
     TargetScript& target = *FindComponent<TargetScript>();
@@ -194,6 +205,12 @@ TEST_F(SetPieces, TheBossRunsFromThePlayerAndHisEscapeLosesTheMission) {
     Wait(0.2f);
     EXPECT_FALSE(boss->walkOnPatrol);
     EXPECT_TRUE(Within(15, Failed));
+
+    Begin(k_CompoundNight_Boss);
+    FindComponent<BossAI>()->Get<EnemyHealth>()->ApplyDamage(5000, kZero, kZero, false);
+    EXPECT_TRUE(Script::IsComplete(0));
+    EXPECT_FALSE(Within(15, Failed));
+    EXPECT_FALSE(FindComponent<BossAI>());
 }
 
 TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {

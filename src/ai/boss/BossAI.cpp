@@ -50,6 +50,11 @@ void BossAI::Escape() {
     agent->SetDestination(curWayPoint->Position());
 }
 
+void BossAI::OnFatalHit(float) {
+    Stand();
+    Battle::ReportBossKilled();
+}
+
 void BossAI::SetWalking(bool walking) {
     walkOnPatrol = walking;
     SetPose(!walking ? Pose::Run : Random::Range(0, 2) == 0 ? Pose::Stroll : Pose::Walk);

@@ -16,6 +16,7 @@ public:
 
     void EnableFlee() { fleeSec = 5; }
     void OnHit() override { EnableFlee(); }
+    void OnFatalHit(float damage) override;
 
 private:
     void OnCreate() override;
