@@ -36,6 +36,8 @@ SDL_Window* Open(const char* title, int width, int height, Uint32 flags) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The context lasts as long as the process, so its driver must not be unloaded with the window.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Refuse("OpenGL ES 3");
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
