@@ -103,7 +103,10 @@ TEST_F(MissionScreen, AfterADeathAnExitCanBePressedWithinSevenRealSeconds) {
     while (FPSPlayer::Find()->IsAlive() && Time::Now() < 300) Drive("idle 0.2");
     ASSERT_FALSE(FPSPlayer::Find()->IsAlive());
 
-    Drive("wait 6.5");
+    Drive("wait 0.1");
+    EXPECT_THAT(Drive("controls")["controls"], testing::IsEmpty()) << "nothing to press during the fall";
+
+    Drive("wait 6.4");
     EXPECT_LT(Time::Scale(), 1);
     EXPECT_THAT(Texts(), Contains("Game Over"));
     Drive("press Retry\nwait 0.5");

@@ -112,7 +112,7 @@ void GUIManagerInGame::Play() {
 }
 
 void GUIManagerInGame::ShowPanels() const {
-    gamePlayPanelObj->SetActive(stateGame == GAME && timeSinceMissionBegun > kHudDelay);
+    gamePlayPanelObj->SetActive(stateGame == GAME && !*missionfailed && timeSinceMissionBegun > kHudDelay);
     pausePanelObj->SetActive(stateGame == PAUSE);
     settingsPanel->SetActive(stateGame == SETTINGS);
     soundOnTexture->SetActive(kSoundFx.Get() == kSwitchOn);

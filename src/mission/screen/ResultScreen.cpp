@@ -91,7 +91,10 @@ Routine ResultScreen::ShowInterstitial() {
     EnableEndScreenButtons();
 }
 
-void ResultScreen::EnableEndScreenButtons() { endScreenButtons->interactable = true; }
+void ResultScreen::EnableEndScreenButtons() {
+    endScreenButtons->interactable = true;
+    endScreenButtons->opacity = 1;
+}
 
 void ResultScreen::GameOverStats(int headShotsCount, int accuracyCount, int longestShot) {
     const int required = GameController::enemiesShouldDie;
