@@ -37,5 +37,12 @@ TEST_P(Mission, AnIdlePlayerDoesNot) { EXPECT_NE(Drive("idle 120")["result"], "S
 
 INSTANTIATE_TEST_SUITE_P(Campaign, Mission, testing::ValuesIn(ExistingMissions()), testing::PrintToStringParamName());
 
+using FirstMission = DriveTest;
+
+TEST_F(FirstMission, IsWonWithTheStartingGuns) {
+    // A save that already owns a gun is not given the upgrades that the campaign would have paid for.
+    EXPECT_EQ(Drive("pref WeaponPurchasedM1911 1\nmission 4\nautoplay 600")["result"], "SUCCESS");
+}
+
 }  // namespace
 }  // namespace korvane
