@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "ads/Wiring.h"
 #include "app/LayerRules.h"
 #include "frontend/menu/GUIManager.h"
 #include "frontend/rating/RatePopUpScript.h"
@@ -67,6 +68,7 @@ void WireGame(Referable& owner) {
     WireState();
     WirePlayerAnalytics(owner);
     WireFrontEnd();
+    WireAds(owner);
 }
 
 }  // namespace korvane

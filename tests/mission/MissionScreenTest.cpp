@@ -154,6 +154,7 @@ TEST_F(MissionScreen, EndlessWavesGrowInNumberKindAndStrength) {
 }
 
 TEST_F(MissionScreen, TheRecoveryKitAndTheGiftBoxPayOut) {
+    Drive("ads Rewarded Unavailable\nads RewardedZone Unavailable");  // with no video, the kit is sold for medals
     Begin(4);
     Drive("pref playerDamage 0\nset FPSPlayer.regenerateHealth false\nset FPSPlayer.hitPoints 20");
     Drive("call GameStatisticsManager.IncrementMedals 13\ncall GUIManagerInGame.EnableInjection\nwait 0.1");

@@ -1,0 +1,77 @@
+#include "ads/Wiring.h"
+
+#include "ads/buttons/AdButtonScheduling.h"
+#include "ads/manager/AdsManagerJQ.h"
+#include "ads/popup/AdRewardPopup.h"
+#include "frontend/menu/MenuPorts.h"
+#include "mission/screen/ScreenPorts.h"
+#include "player/MissionLink.h"
+
+namespace korvane {
+namespace {
+
+AdsManagerJQ& Ads() { return AdsManagerJQ::Instance(); }
+
+void HideRewardPopup() {
+    if (const Ref<AdRewardPopup> popup = AdRewardPopup::Instance()) popup->HidePopup();
+}
+
+/// The title scene shows the static interstitial until a video interstitial has loaded after its first ask.
+void ShowFirstLoadInterstitial() {
+    AdsManagerJQ& ads = Ads();
+    if (ads.firstLoadDone) return;
+    ads.AdmobShowInterstitialStatic();
+    ads.firstLoadCalled = true;
+}
+
+void WireMenu() {
+    MenuPorts& ports = *menuPorts;
+    ports.showBanner = [] { Ads().ShowBannerAd(); };
+    ports.hideBottomBanner = [] { Ads().AdmobHideBanner(); };
+    ports.hideAllBanners = [] { Ads().HideAllBanners(); };
+    ports.showStaticInterstitial = [] { Ads().AdmobShowInterstitialStatic(); };
+    ports.showPauseAd = [] { Ads().ShowGamePauseAd(); };
+    ports.showFirstLoadInterstitial = ShowFirstLoadInterstitial;
+    ports.isRewardedAvailable = [] { return Ads().IsRewardedAvailable(); };
+    ports.showMissionUnlockVideo = [] { Ads().ShowRewardedVideo(AdRewardType::mission_unlock, 0); };
+    ports.hideRewardPopup = HideRewardPopup;
+    ports.announceReward = [](AdRewardType kind, int amount) {
+        if (const Ref<AdRewardPopup> popup = AdRewardPopup::Instance()) popup->ShowPopup(kind, amount, true);
+    };
+}
+
+void WireMission() {
+    ScreenPorts& ports = *screenPorts;
+    ports.hideBanners = [] { Ads().HideAllBanners(); };
+    ports.showBanners = [] { Ads().ShowBannerAd(); };
+    ports.showPauseAd = [] { Ads().ShowGamePauseAd(); };
+    ports.showWinAd = [] { Ads().ShowGameWinAd(); };
+    ports.isRewardedAvailable = [] { return Ads().IsRewardedAvailable(); };
+    ports.showHealthVideo = [](int amount) { Ads().ShowRewardedVideo(AdRewardType::hp_refill, amount); };
+    ports.hideRewardPopup = HideRewardPopup;
+    ports.offerMoreTime = [](bool low) {
+        if (const Ref<AdButtonScheduling> rotator = AdButtonScheduling::Instance())
+            low ? rotator->TriggerLowTime() : rotator->UnTriggerLowTime();
+    };
+}
+
+void WireShortages(Referable& owner) {
+    MissionLink::healthJudged.Connect(owner, [](bool low) {
+        if (const Ref<AdButtonScheduling> rotator = AdButtonScheduling::Instance())
+            low ? rotator->TriggerLowHealth() : rotator->UnTriggerLowHealth();
+    });
+    MissionLink::ammunitionJudged.Connect(owner, [](bool low) {
+        if (const Ref<AdButtonScheduling> rotator = AdButtonScheduling::Instance())
+            low ? rotator->TriggerLowAmmo() : rotator->UnTriggerLowAmmo();
+    });
+}
+
+}  // namespace
+
+void WireAds(Referable& owner) {
+    WireMenu();
+    WireMission();
+    WireShortages(owner);
+}
+
+}  // namespace korvane
