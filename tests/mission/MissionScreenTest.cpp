@@ -3,9 +3,15 @@
 #include "ai/soldiers/EnemyAINew.h"
 #include "mission/GameController.h"
 #include "mission/screen/GUIManagerInGame.h"
+#include "mission/screen/GiftBox.h"
+#include "mission/screen/MissionHud.h"
+#include "mission/screen/ResultScreen.h"
+#include "mission/screen/ScreenPorts.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Label.h"
 #include "player/body/FPSPlayer.h"
 #include "state/GameState.h"
 #include "support/DriveTest.h"
@@ -172,6 +178,75 @@ TEST_F(MissionScreen, TheRecoveryKitAndTheGiftBoxPayOut) {
     Drive("call GUIManagerInGame.TrigGift\nwait 1\npress VanishGift\nwait 1.5\npress VanishGift");
     EXPECT_GT(goods(), before);
     EXPECT_EQ(Try("press VanishGift")["ok"], false);
+}
+
+TEST_F(MissionScreen, LowHealthOffersTheKitAndACrateOpensTheGiftBox) {
+    Begin(4);
+    Drive("call GameStatisticsManager.IncrementMedals 50\ncall FPSPlayer.ApplyDamage 55 false");
+    Drive("call FPSPlayer.ApplyDamage 5 false\nwait 0.1");  // the bar blinks from the hit after health ran low
+    Drive("press InjectionWithMedals");
+    EXPECT_GT(FPSPlayer::Find()->hitPoints, 60);
+
+    const Ref<GiftCrate> crate = FindComponent<GiftCrate>();
+    ASSERT_TRUE(crate);
+    FPSPlayer::Find()->Object().SetPosition(crate->Position() + kUp);
+    Drive("wait 0.5");
+    EXPECT_FALSE(crate);
+    EXPECT_TRUE(GUIManagerInGame::Instance()->gifts->completeFade->IsActive());
+}
+
+TEST_F(MissionScreen, TheClockShowsACheckpointCountdownOnlyWhereThereIsARunForTheExit) {
+    Begin(4);
+    Drive("set GUIManagerInGame.timerValueFromCP 75\nwait 1");
+    EXPECT_EQ(GUIManagerInGame::Instance()->hud->levelTimeText->text.substr(0, 4), "00:0");
+}
+
+TEST_F(MissionScreen, TheResultsCountUpInSteps) {
+    Begin(4);
+    Win();
+    const Label& shown = *GUIManagerInGame::Instance()->results->cashText;
+    std::vector<int> cash;
+    for (int frame = 0; frame < 240; ++frame) {
+        Drive("wait 0.0166");
+        if (!shown.Object().IsActive() || shown.text.empty()) continue;
+        if (const int now = std::stoi(shown.text); cash.empty() || cash.back() != now) cash.push_back(now);
+    }
+    ASSERT_FALSE(cash.empty());
+    EXPECT_EQ(cash.back(), 80);
+    EXPECT_GT(cash.size(), 20u) << "80 cash is counted two at a time";
+    for (size_t i = 1; i + 1 < cash.size(); ++i) EXPECT_EQ(cash[i] - cash[i - 1], 2);
+}
+
+TEST_F(MissionScreen, TheLeaderboardShowsTheLatestAnswer) {
+    Begin(4);
+    std::vector<std::pair<std::string, std::function<void(LeaderboardPage)>>> questions;
+    const ScreenPorts wired = *screenPorts;
+    screenPorts->fetchLeaderboard = [&](GameMode, std::string_view flag, std::function<void(LeaderboardPage)> done) {
+        questions.emplace_back(flag, std::move(done));
+    };
+    Win();
+    Drive("wait 6");
+    EXPECT_EQ(Try("press LeaderBoardButton")["ok"], false) << "only for a player with a name on the board";
+
+    Drive("pref userNameGooglePlay Ana\ncall GUIManagerInGame.LeaderBoardButton\nwait 0.5\npress Accuracy\nwait 0.5");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1].first, "accuracy");
+    questions[1].second(
+        {.rows = {{"1", "Bo", "99.5%"}, {"2", "Cy", "87.46%"}}, .player = LeaderboardRow{"7", "Ana", "50%"}});
+    questions[0].second({.rows = {{"1", "Old", "12345"}}});
+    Drive("wait 0.2");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Bo", "99.5%", "Cy", "Ana", "7"}));
+    EXPECT_THAT(Texts(), Not(Contains("Old")));
+
+    Drive("press Legendary\nwait 0.2");
+    questions.back().second({.failed = true});
+    Drive("wait 0.2\npress LeaderboardPanel.FetchScores\nwait 0.2");
+    EXPECT_EQ(questions.size(), 4u);
+    questions.back().second({});
+    Drive("wait 0.2");
+    EXPECT_THAT(Texts(), Contains("No scores yet"));
+    Drive("press Back\nwait 0.2\npress Next");
+    *screenPorts = wired;
 }
 
 TEST_F(MissionScreen, TheSameSeedGivesTheSameGameDrawnOrNot) {

@@ -18,6 +18,7 @@ KORVANE_COMPONENT(GUI_Controller,
 KORVANE_COMPONENT(GUI_Controllerr,
                   FIELDS(gameover, timerstop, missionsuccess, time_Limit, level, savedlevel, countdown),
                   OPERATIONS(earnings, CheckLevel));
+KORVANE_COMPONENT(GUI_Score, FIELDS(score));
 
 namespace {
 

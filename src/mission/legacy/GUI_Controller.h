@@ -68,4 +68,13 @@ private:
     float startTime = 0;
 };
 
+/// The oldest score keeper. It only starts each scene at nought.
+class GUI_Score : public Component {
+public:
+    static inline Global<int> score;
+
+private:
+    void OnCreate() override { score = 0; }
+};
+
 }  // namespace korvane

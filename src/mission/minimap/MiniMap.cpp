@@ -5,9 +5,16 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/Prefs.h"
 
 namespace korvane {
+namespace {
+
+constexpr Vec3 kCityEndlessPlane{-54, 32.02f, 49};
+
+}  // namespace
 
 KORVANE_ENUM(MapMarker::Kind, Objective, Enemy, Friend, Supply);
 KORVANE_COMPONENT(MapMarker, FIELDS(kind, icon, color, size));
@@ -24,8 +31,15 @@ public:
     float rim = 76;    ///< the same in the interface's units
 
 private:
-    // The picture is the camera's, which lives as long as the view.
-    void OnStart() override { view->picture = Picture({std::shared_ptr<void>(), &camera->Target()}, ""); }
+    void OnStart() override {
+        // The picture is the camera's, which lives as long as the view.
+        view->picture = Picture({std::shared_ptr<void>(), &camera->Target()}, "");
+        // The city's endless fight is drawn on a map of its own corner of the city.
+        if (GameState::GetInstance().currentMission != k_City_Endless) return;
+        if (const Ref<SceneObject> plane = FindObject("Map"); plane && plane->Layer() == Layers::kMinimap) {
+            plane->SetLocalPosition(kCityEndlessPlane);
+        }
+    }
 
     void OnLateFrame() override {
         constexpr float kCameraHeight = 150;

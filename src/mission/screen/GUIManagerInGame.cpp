@@ -4,6 +4,7 @@
 #include "mission/audio/LevelSoundManager.h"
 #include "mission/legacy/GUI_Controller.h"
 #include "mission/screen/GiftBox.h"
+#include "mission/screen/LeaderboardPanel.h"
 #include "mission/screen/MissionHud.h"
 #include "mission/screen/ResultScreen.h"
 #include "mission/screen/ScreenPorts.h"
@@ -224,7 +225,8 @@ void GUIManagerInGame::DisableGameUI() {
 void GUIManagerInGame::LeaderBoardButton() {
     if (!kUserNameGooglePlay.Exists()) return;
     leaderBoardMenu->SetActive(true);
-    screenPorts->showLeaderboardOf(GameState::GetInstance().currentGameMode);
+    if (const auto board = leaderBoardMenu->Get<LeaderboardPanel>())
+        board->ShowMode(GameState::GetInstance().currentGameMode);
 }
 
 // Leaving

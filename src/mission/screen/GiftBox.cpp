@@ -4,11 +4,13 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Label.h"
+#include "state/SoundEffects.h"
 #include "state/statistics/GameStatisticsManager.h"
 
 namespace korvane {
 
 KORVANE_COMPONENT(GiftBox, FIELDS(completeFade, prizes, amount, boxNumber));
+KORVANE_COMPONENT(GiftCrate, FIELDS(pickupSound));
 
 void GiftBox::Open() {
     shouldVanishGift = false;
@@ -36,6 +38,14 @@ void GiftBox::Close() {
     completeFade->SetActive(false);
     amount->text.clear();
     for (const Ref<SceneObject>& prize : prizes) prize->SetActive(false);
+}
+
+void GiftCrate::OnPlayerEnter(FPSPlayer&) {
+    const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+    if (!screen || screen->stateGame != GUIManagerInGame::GamePlayState::GAME) return;
+    screen->TrigGift();
+    PlayEffectAt(pickupSound, Position());
+    Object().Destroy();
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "player/pickups/Pickup.h"
 
 namespace korvane {
 
@@ -22,6 +23,12 @@ private:
     Routine GiftBoxAward();
 
     bool shouldVanishGift = false;
+};
+
+/// Where a gift box lies in the world: walking into it opens the box on the screen.
+class GiftCrate : public Pickup {
+private:
+    void OnPlayerEnter(FPSPlayer& player) override;
 };
 
 }  // namespace korvane

@@ -17,7 +17,7 @@ namespace korvane {
 KORVANE_COMPONENT(MissionHud,
                   FIELDS(killCounter, levelTimeText, healthCounter, healthText, ammoCounter, ammoBulletsHUD,
                          totalPointsText, totalMedalsText, medalsGainedAnim, cashGainedAnim, suicideAttackWarning,
-                         attackWarning, rangeWarning, suicideDistance),
+                         attackWarning, rangeWarning, suicideDistance, onLowHealth),
                   OPERATIONS(TriggerLowTime, UnTriggerLowTime, AnimateLowHealth, DeAnimateLowHealth,
                              EnableSuicideWarning, SetSuicideWarningTypeAttack));
 
@@ -32,11 +32,19 @@ std::string OutOf(int count, int total) {
     return IsEndlessMission(Mission()) ? fmt::format("{} / ∞", count) : fmt::format("{} / {}", count, total);
 }
 
+/// The missions that end in a run for the extraction point against its clock.
+bool ShowsCheckpointCountdown() {
+    constexpr AllMissions kRuns[] = {k_TunnelDestruction, k_TunnelHostages_Legendary, k_CompoundNight_Documents,
+                                     k_PathwayDocuments, k_PathwayBlockage};
+    return std::ranges::count(kRuns, Mission()) > 0;
+}
+
 std::string ClockText() {
     if (auto goal = Script::GoalTimerText()) return std::move(*goal);
     const float countdown = GUIManagerInGame::Instance()->timerValueFromCP;
     const float played = GameStatisticsManager::Instance()->totalTimePlayedCurrentLevel;
-    return GUIManagerInGame::GetTimeString(TruncateToInt(countdown > -1 ? countdown : played));
+    const bool counting = countdown > -1 && ShowsCheckpointCountdown();
+    return GUIManagerInGame::GetTimeString(TruncateToInt(counting ? countdown : played));
 }
 
 }  // namespace
@@ -81,8 +89,11 @@ void MissionHud::SetLowTime(bool low) {
 }
 
 void MissionHud::SetLowHealth(bool low) {
-    healthCounter->Get<Loop>()->SetEnabled(low);
+    Loop& blink = *healthCounter->Get<Loop>();
+    const bool starts = low && !blink.IsEnabled();
+    blink.SetEnabled(low);
     healthCounter->color = low ? kAlarmRed : kHealthy;
+    if (starts) onLowHealth.Run();
 }
 
 void MissionHud::SetSuicideWarningTypeAttack(bool isAttack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Action.h"
 #include "platform/scene/Component.h"
 
 namespace korvane {
@@ -24,6 +25,8 @@ public:
     Ref<SceneObject> attackWarning;
     Ref<SceneObject> rangeWarning;
     Ref<Label> suicideDistance;
+    /// When the health bar starts to blink.
+    Action onLowHealth;
 
     void TriggerLowTime() { SetLowTime(true); }
     void UnTriggerLowTime() { SetLowTime(false); }

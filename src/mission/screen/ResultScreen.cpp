@@ -15,6 +15,7 @@
 #include "shop/achievements/AchievementsManager.h"
 #include "state/GameState.h"
 #include "state/MissionFacts.h"
+#include "state/Prefs.h"
 #include "state/SoundEffects.h"
 #include "state/Translate.h"
 #include "state/statistics/GameStatisticsManager.h"
@@ -23,14 +24,13 @@ namespace korvane {
 
 KORVANE_COMPONENT(ResultScreen,
                   FIELDS(successFailedPanelObj, onSuccess, onFailure, onEndless, hint, stars, statsText, statsBar,
-                         rewards, cashText, questsText, killsText, timeText, endScreenButtons, maxBonusPoints,
-                         missionPass, missionFail, countSound, starSound),
+                         rewards, cashText, questsText, killsText, timeText, endScreenButtons, leaderboardButton,
+                         maxBonusPoints, missionPass, missionFail, countSound, starSound),
                   OPERATIONS(EnableEndScreenButtons));
 
 namespace {
 
-constexpr float kStatsSeconds = 2;
-constexpr float kCountSeconds = 1;
+constexpr int kStatsSteps = 20;  // a tenth of a second each
 constexpr float kInterstitialDelay = 2.25f;
 constexpr float kExitDelay = 2;
 constexpr float kRatingDelay = 3;
@@ -65,6 +65,7 @@ void ResultScreen::Dress(bool won) const {
         for (const Ref<SceneObject>& part : *parts) part->SetActive(shown.Contains(part));
     }
     hint->text = won ? GUIManagerInGame::RandomHint() : FailureHint();
+    leaderboardButton->SetActive(kUserNameGooglePlay.Exists());
     successFailedPanelObj->SetActive(true);
 }
 
@@ -113,13 +114,13 @@ void ResultScreen::GameOverStats(int headShotsCount, int accuracyCount, int long
 
 Routine ResultScreen::UpdateStats(std::array<int, 4> figures, std::array<float, 4> shares) {
     constexpr const char* kForms[] = {"{}", "{}%", "{}m", "+{}"};
-    for (float grown = 0;; grown = std::min(grown + Time::RealDelta() / kStatsSeconds, 1.f)) {
+    for (int step = 0; step <= kStatsSteps; ++step) {
+        if (step > 0) co_await RealSeconds(0.1f);
+        const double grown = static_cast<double>(step) / kStatsSteps;
         for (size_t i = 0; i < figures.size(); ++i) {
-            statsText[i]->text = fmt::format(fmt::runtime(kForms[i]), TruncateToInt(figures[i] * double{grown}));
-            statsBar[i]->fillAmount = Clamp01(shares[i] * grown);
+            statsText[i]->text = fmt::format(fmt::runtime(kForms[i]), TruncateToInt(figures[i] * grown));
+            statsBar[i]->fillAmount = Clamp01(shares[i] * static_cast<float>(grown));
         }
-        if (grown == 1) co_return;
-        co_await NextFrame();
     }
 }
 
@@ -134,19 +135,39 @@ Routine ResultScreen::ShowSuccessRewardImages(MissionAccount account) {
         co_await RealSeconds(1.f / static_cast<float>(stars.Count()));
     }
 
-    PlayEffect(countSound);
-    Start(CountUp(cashText, account.cash, false));
-    Start(CountUp(questsText, AchievementsManager::GetInstance().GetUnclaimedAchievements(), false));
-    Start(CountUp(killsText, GUIManagerInGame::KilledAnimals, false));
-    Start(CountUp(timeText, TruncateToInt(GameStatisticsManager::Instance()->totalTimePlayedCurrentLevel), true));
+    Start(CashCountUp(account.cash));
+    Start(CountUp(questsText, AchievementsManager::GetInstance().GetUnclaimedAchievements(), 1));
+    Start(CountUp(killsText, GUIManagerInGame::KilledAnimals, 1));
+    Start(CountUp(timeText, TruncateToInt(GameStatisticsManager::Instance()->totalTimePlayedCurrentLevel), 2));
 }
 
-Routine ResultScreen::CountUp(Ref<Label> label, int total, bool isClock) {
-    for (float grown = 0;; grown = std::min(grown + Time::RealDelta() / kCountSeconds, 1.f)) {
-        const int count = TruncateToInt(total * double{grown});
+// Each count-up takes about a second whatever its total, in steps that the eye can follow: the cash in up to 30 ticks,
+// the rest one by one (the clock two seconds at a time).
+
+Routine ResultScreen::CashCountUp(int cash) {
+    const int step = std::clamp(cash / 30, 1, 6);
+    const bool ticking = cash > 5;
+    cashText->text = std::to_string(0);
+    for (int total = 0; total < cash - step;) {
+        co_await RealSeconds(static_cast<float>(step) / static_cast<float>(cash));
+        total += step;
+        cashText->text = std::to_string(total);
+        if (ticking) PlayEffect(countSound);
+    }
+    cashText->text = std::to_string(cash);
+}
+
+Routine ResultScreen::CountUp(Ref<Label> label, int total, int step) {
+    const bool isClock = label == timeText;
+    const auto show = [&](int count) {
         label->text = isClock ? GUIManagerInGame::GetTimeString(count) : std::to_string(count);
-        if (grown == 1) co_return;
-        co_await NextFrame();
+    };
+    show(0);
+    // Nothing to count stays at nought.
+    for (int count = 0; count < total;) {
+        co_await RealSeconds(static_cast<float>(isClock ? 0.5 : 1) / static_cast<float>(total));
+        count = std::clamp(count + step, 0, total);
+        show(count);
     }
 }
 

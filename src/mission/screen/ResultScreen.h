@@ -31,6 +31,7 @@ public:
     Ref<Label> killsText;
     Ref<Label> timeText;
     Ref<Group> endScreenButtons;
+    Ref<SceneObject> leaderboardButton;  ///< for a player with a name on the board
     int maxBonusPoints = 200;
     Sound missionPass;
     Sound missionFail;
@@ -50,7 +51,8 @@ private:
     Routine UpdateStats(std::array<int, 4> figures, std::array<float, 4> shares);
     Routine ShowSuccessRewardImages(MissionAccount account);
     Routine ShowInterstitial();
-    Routine CountUp(Ref<Label> label, int total, bool isClock);
+    Routine CashCountUp(int cash);
+    Routine CountUp(Ref<Label> label, int total, int step);
 
     std::optional<bool> shownAsWon;
 };

@@ -3,6 +3,7 @@
 #include "ai/damage/CharacterDamage.h"
 #include "mission/minimap/MapMarker.h"
 #include "mission/objectives/GPSIndicator.h"
+#include "mission/screen/GiftBox.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
@@ -65,6 +66,7 @@ std::vector<Errand> ErrandsFor(const FPSPlayer& player) {
     const WeaponBehavior& weapon = player.Weapon();
     if (!weapon.IsFirearm() || weapon.ammo < weapon.bulletsPerClip) AddAll<AmmoPickup>(errands, Supplies);
     if (player.hitPoints < kLowHealthShare * player.maximumHitPoints) AddAll<MedicBoxScript>(errands, Supplies);
+    AddAll<GiftCrate>(errands, Supplies);
 
     if (const auto arrow = GPSIndicator::Instance(); arrow && arrow->target && arrow->target->IsActive()) {
         errands.push_back({Objective, arrow->target, kHoldSeconds});
