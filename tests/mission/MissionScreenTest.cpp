@@ -184,7 +184,7 @@ TEST_F(MissionScreen, LowHealthOffersTheKitAndACrateOpensTheGiftBox) {
     Begin(4);
     Drive("call GameStatisticsManager.IncrementMedals 50\ncall FPSPlayer.ApplyDamage 55 false");
     Drive("call FPSPlayer.ApplyDamage 5 false\nwait 0.1");  // the bar blinks from the hit after health ran low
-    Drive("press InjectionWithMedals");
+    Drive(screenPorts->isRewardedAvailable() ? "press InjectionWithAds" : "press InjectionWithMedals");
     EXPECT_GT(FPSPlayer::Find()->hitPoints, 60);
 
     const Ref<GiftCrate> crate = FindComponent<GiftCrate>();
