@@ -76,7 +76,7 @@ std::string AdRewardPopup::TypeAndAmount(AdRewardType type, int Amount) {
 
 void AdRewardPopup::HidePopup() {
     KeepPlayingIfInPlay();
-    popUp->SetActive(false);
+    if (popUp) popUp->SetActive(false);  // a mission's popup has no panel
 }
 
 void AdRewardPopup::ShowAchievementReward(AdRewardType, int quantity) {
@@ -94,13 +94,13 @@ void AdRewardPopup::ShowAchievementReward(AdRewardType, int quantity) {
 
 void AdRewardPopup::PlayClaimAnimation() {
     Log::Info("{}", Object().Root().Name());
-    claimAnimatorObject->SetActive(true);
+    if (claimAnimatorObject) claimAnimatorObject->SetActive(true);
     CallAfter(kClaimSeconds, "ClaimObjectOff", &AdRewardPopup::ClaimObjectOff);
 }
 
 void AdRewardPopup::ClaimObjectOff() {
-    claimAnimatorObject->SetActive(false);
-    popUp->SetActive(false);
+    if (claimAnimatorObject) claimAnimatorObject->SetActive(false);
+    if (popUp) popUp->SetActive(false);
     _medals = 0;
 }
 
