@@ -3,6 +3,7 @@
 #include "ads/Wiring.h"
 #include "app/LayerRules.h"
 #include "frontend/menu/GUIManager.h"
+#include "frontend/menu/MenuPorts.h"
 #include "frontend/rating/RatePopUpScript.h"
 #include "mission/screen/ScreenPorts.h"
 #include "mission/script/Script.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/controls/TextField.h"
 #include "player/MissionLink.h"
 #include "shop/achievements/AchievementsManager.h"
+#include "shop/weapons/ShopManagerNew.h"
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
 
@@ -59,6 +61,36 @@ void WireFrontEnd() {
     };
 }
 
+void WireShop() {
+    using Shop = ShopManagerNew;
+    using State = Shop::TutorialState;
+    const auto withShop = [](void (Shop::*operation)()) {
+        return [operation] {
+            if (const Ref<Shop> shop = Shop::Find()) (*shop.*operation)();
+        };
+    };
+    MenuPorts& ports = *menuPorts;
+    ports.showShop = [] {
+        const Ref<Shop> shop = Shop::Find();
+        if (!shop) return;
+        if (shop->tutorialState == State::not_started) shop->UpdateTutorialStateTo(State::shop_opened);
+        shop->ShowShopMenu();
+    };
+    ports.hideShop = withShop(&Shop::HideShopMenu);
+    ports.shopTutorialIsRunning = [] {
+        const Ref<Shop> shop = Shop::Find();
+        return shop && shop->tutorialState != State::shop_closed;
+    };
+    ports.resetShopTutorial = [] {
+        if (const Ref<Shop> shop = Shop::Find()) shop->UpdateTutorialStateTo(State::not_started);
+    };
+    ports.closeShopTutorial = [] {
+        if (const Ref<Shop> shop = Shop::Find()) shop->UpdateTutorialStateTo(State::shop_closed);
+    };
+    ports.closePurchasePopup = withShop(&Shop::VanishConfirmPurchase);
+    ports.closeUpgradePopup = withShop(&Shop::VanishConfirmUpgrade);
+}
+
 }  // namespace
 
 void WireGame(Referable& owner) {
@@ -69,6 +101,7 @@ void WireGame(Referable& owner) {
     WirePlayerAnalytics(owner);
     WireFrontEnd();
     WireAds(owner);
+    WireShop();
 }
 
 }  // namespace korvane
