@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "ads/Wiring.h"
+#include "ads/rewards/RewardOwners.h"
 #include "app/LayerRules.h"
 #include "frontend/menu/GUIManager.h"
 #include "frontend/menu/MenuPorts.h"
@@ -89,6 +90,10 @@ void WireShop() {
     };
     ports.closePurchasePopup = withShop(&Shop::VanishConfirmPurchase);
     ports.closeUpgradePopup = withShop(&Shop::VanishConfirmUpgrade);
+    rewardOwners->skinBought = [](AllGuns) {
+        Shop::DoOnBuyWeaponSkin();
+        return static_cast<bool>(Shop::Find());
+    };
 }
 
 }  // namespace

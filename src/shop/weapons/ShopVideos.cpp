@@ -1,14 +1,14 @@
 #include "shop/weapons/ShopVideos.h"
 
-#include "frontend/menu/MenuPorts.h"
-#include "platform/core/Log.h"
+#include "ads/manager/AdsManagerJQ.h"
 
 namespace korvane::shop {
 
-bool IsRewardedAvailable() { return menuPorts->isRewardedAvailable(); }
+bool IsRewardedAvailable() { return AdsManagerJQ::Instance().IsRewardedAvailable(); }
 
 void ShowRewardedAd(AdRewardType incentive, int amountToAdd) {
-    Log::Info("Rewarded video asked for {} x{}", NameOf(incentive), amountToAdd);
+    AdsManagerJQ& ads = AdsManagerJQ::Instance();
+    ads.ShowRewardedAd(ads.RewardedVideoPlacements, incentive, "rewardedVideo", amountToAdd);
 }
 
 }  // namespace korvane::shop
