@@ -1,5 +1,7 @@
 #include "drive/autoplay/Autoplayer.h"
 
+#include "drive/autoplay/Skills.h"
+
 #include "drive/Driver.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/objectives/WarningNotify.h"
@@ -142,7 +144,11 @@ void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
         if (distance < weapon.range && Time::FrameCount() % 8 < 4) hands.HoldFire();
         return;
     }
-    WantSights(player, distance > kSightsFrom && weapon.bulletsLeft > 0);
+    const bool chasing = ShouldChase(mark);
+    WantSights(player, distance > kSightsFrom && weapon.bulletsLeft > 0 && !chasing);
+    if (const auto step = chasing ? legs.Towards(Feet(player), mark.object->Position()) : std::nullopt) {
+        Walk(player, *step, false);
+    }
     if (distance < mark.keepAway || (mark.isUrgent && distance < kSightsFrom)) hands.Push({0, -1});
 
     const float tolerance = Degrees(std::atan2(mark.radius, distance)) * (player.InputComponent->fireHold ? 2 : 1);

@@ -1,6 +1,7 @@
 #include "drive/autoplay/Eyes.h"
 
 #include "ai/damage/CharacterDamage.h"
+#include "drive/autoplay/Skills.h"
 #include "mission/minimap/MapMarker.h"
 #include "mission/objectives/GPSIndicator.h"
 #include "mission/screen/GiftBox.h"
@@ -56,6 +57,7 @@ std::vector<Mark> MarksInSight(const FPSPlayer& player) {
     for (const Ref<EnemyHealth>& enemy : EnemyHealth::Living()) {
         if (const auto mark = MarkOn(*enemy, eye)) marks.push_back(*mark);
     }
+    AddSetPieceMarks(eye, marks);
     return marks;
 }
 
@@ -77,6 +79,7 @@ std::vector<Errand> ErrandsFor(const FPSPlayer& player) {
         }
     }
     AddAll<TertiaryWeaponPickup>(errands, Objective);
+    AddSetPieceErrands(errands);
     for (const Ref<EnemyHealth>& enemy : EnemyHealth::Living()) errands.push_back({Hunt, enemy->Object(), 1});
     return errands;
 }

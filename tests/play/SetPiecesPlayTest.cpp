@@ -1,0 +1,133 @@
+#include "drive/autoplay/Loadout.h"
+#include "platform/core/Enum.h"
+#include "platform/storage/PropertyList.h"
+#include "state/GameState.h"
+#include "state/Prefs.h"
+#include "state/tables/MissionDetails.h"
+#include "support/DriveTest.h"
+
+// Each mechanic in a small scene of its own, played through the mission controller and the in-mission screen: the
+// autoplayer wins it, and a player who does nothing loses it in the mechanic's own way.
+namespace korvane {
+namespace {
+
+struct Guard {
+    const char* preset;
+    Vec3 at;
+    float yaw = 180;
+};
+using Wave = std::vector<Guard>;
+
+struct SetPiece {
+    const char* scene;
+    AllMissions mission;
+    std::vector<Wave> waves;
+    /// What the player who does nothing is told, if anything, and how long after it the mission is lost.
+    const char* failureBanner;
+    float failureDelay;
+    /// When the mission is lost, counted from the start of play; 0 where that depends on the enemies.
+    float failsAfter;
+    /// Whether waiting loses it at all.
+    bool isLostByWaiting = true;
+};
+
+void PrintTo(const SetPiece& piece, std::ostream* out) { *out << piece.scene; }
+
+constexpr float kIntro = 3.5f;  // the intro camera's flight and its last second
+
+const SetPiece kSetPieces[] = {
+    {"Bombs", k_TunnelBombs, {{{"Normal1", {6, 0, 34}}, {"Normal1", {-10, 0, 40}, 150}}}, "", 0, kIntro + 75},
+    {"Hostages",
+     k_JungleDay_Hostages,
+     {{{"Normal1", {-2, 0, 26}}}, {{"Normal1", {16, 0, 50}, 200}}},
+     "The Hostage was killed!",
+     2,
+     0},
+    {"Boss", k_CompoundNight_Boss, {{{"Normal1", {-8, 0, 34}}, {"Normal1", {8, 0, 36}}}}, "", 0, 0},
+    {"Targets",
+     k_TunnelDestruction,
+     {{{"Normal1", {4, 0, 36}}, {"Normal1", {-8, 0, 46}}}, {{"Normal1", {20, 0, 50}}}},
+     "You ran out of time!",
+     2,
+     92},
+    {"Packages",
+     k_TunnelCollection,
+     {{{"Normal1", {-4, 0, 36}}}, {{"Normal1", {20, 0, 50}}}, {{"Normal1", {-20, 0, 50}}}},
+     "",
+     0,
+     0,
+     false},
+};
+
+std::vector<SetPiece> LostByWaiting() {
+    std::vector<SetPiece> pieces;
+    std::ranges::copy_if(kSetPieces, std::back_inserter(pieces), &SetPiece::isLostByWaiting);
+    return pieces;
+}
+
+class SetPiecePlay : public DriveTest, public testing::WithParamInterface<SetPiece> {
+protected:
+    /// Loads the scene as its mission is started from the map, with the guns that the campaign has paid for by then
+    /// and the set piece's waves for its enemies.
+    SetPiecePlay() {
+        const SetPiece& piece = GetParam();
+        Game();
+        drive::EquipWhatTheCampaignHasPaidFor(piece.mission);
+        GameState& state = GameState::GetInstance();
+        Json table = LoadPropertyList("Plists/GameConfigurations");
+        Json terrorists = Json::array();
+        for (const Wave& wave : piece.waves) {
+            Json entries = Json::array();
+            for (const Guard& guard : wave) {
+                entries.push_back({{"difficulty", guard.preset},
+                                   {"position", fmt::format("{},{},{}", guard.at.x, guard.at.y, guard.at.z)},
+                                   {"rotation", fmt::format("0,{},0", guard.yaw)}});
+            }
+            terrorists.push_back(entries);
+        }
+        table[std::string(NameOf(piece.mission))] = {{"Terrorists", terrorists}};
+        state.allGamesConfiguration = LevelConfiguration(table);
+
+        const MissionDetails& catalogue = MissionDetails::GetInstance();
+        const int position = catalogue.GetMissionNumberFromEnum(piece.mission);
+        state.currentMission = piece.mission;
+        state.isInTutorial = false;
+        state.currentMissionTitle = catalogue.missionsList[position - 1].title;
+        kCurrentLevel.Set(position);
+        Drive(fmt::format("pref autofire 0\nload test/{}", piece.scene));
+    }
+
+    bool Shows(std::string_view text) { return Contains(Drive("texts").dump(), text); }
+};
+
+// Each win rule asks for the mechanic's work as well as the kills, so a success is the work done.
+TEST_P(SetPiecePlay, ADecentPlayerSucceeds) { EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS"); }
+
+using IdleSetPiecePlay = SetPiecePlay;
+
+TEST_P(IdleSetPiecePlay, FailsInTheMechanicsOwnWay) {
+    const SetPiece& piece = GetParam();
+    float played = 0;
+    std::optional<float> told;
+    Json outcome;
+    for (; played < 200 && (!outcome.contains("result") || outcome["result"] == "RUNNING"); played += 0.25f) {
+        outcome = Drive("idle 0.25");
+        if (!told && *piece.failureBanner && Shows(piece.failureBanner)) told = played;
+    }
+    ASSERT_EQ(outcome["result"], "FAILED");
+    EXPECT_GT(Value("get FPSPlayer.hitPoints"), 0) << "lost by dying rather than by the mechanic";
+    if (piece.failsAfter > 0) {
+        EXPECT_NEAR(played, piece.failsAfter, 1.5f);
+    }
+    if (!*piece.failureBanner) return;
+    ASSERT_TRUE(told) << piece.failureBanner;
+    EXPECT_NEAR(played - *told, piece.failureDelay, 0.3f);
+}
+
+std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return info.param.scene; }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
+
+}  // namespace
+}  // namespace korvane
