@@ -84,6 +84,11 @@ vec3 FromEye(mat3x4 placement) {
     vec2 ground = fromEye.xz + EYE.xz;
     vec2 gust = Wave(TIME * vec2(0.23, 0.37) + ground * 0.06 + ground.yx * vec2(0.11, 0.19));
     fromEye += vec3(gust.x, gust.x * gust.y * 0.4, gust.y * 0.6) * aTraits.z * WIND * (0.25 / 255.0);
+    // What sways below the eye parts before it, as a fern does for a man walking through it, so that none fills the view.
+    float across = length(fromEye.xz);
+    float parting = max(1.0 - across / 2.2, 0.0) * clamp((-fromEye.y - 0.1) * 2.0, 0.0, 1.0) * min(aTraits.z / 32.0, 1.0);
+    fromEye.xz += fromEye.xz / max(across, 0.05) * parting * 1.2;
+    fromEye.y -= parting * parting * 0.8;
 #endif
     return fromEye;
 }
