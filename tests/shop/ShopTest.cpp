@@ -68,6 +68,16 @@ TEST_F(WeaponShop, BuyingUpgradingAndTheLoadoutOutliveARestart) {
     EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::Shotgun));
 }
 
+TEST_F(WeaponShop, TheGunBoughtLastIsTheOneInHand) {
+    Drive("pref WeaponPurchasedM1911 1\npref WeaponLevelM1911 1");  // from the first visit
+    Open(700, 0);
+    Press("AK47");
+    Buy();
+    Confirm();
+    Drive("mission 4\nwait 1");
+    EXPECT_EQ(Value("get PlayerWeapons.currentWeapon"), static_cast<int>(AllGuns::AK47));
+}
+
 TEST_F(WeaponShop, APurchaseNeverOverdrawsNorPaysForNothing) {
     Drive("pref WeaponPurchasedAK47 1\npref WeaponLevelAK47 5\npref GrenadeLevel 4");
     Open(140, 0);

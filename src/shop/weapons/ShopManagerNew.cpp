@@ -98,6 +98,10 @@ void ShopManagerNew::LoadWeapons() {
                            .gunGlow = Picture(fmt::format("Guns/Glow/{}_glow", number))});
     }
     if (std::ssize(weapons) != kWeaponCount) Log::Error("The shop has {} guns of {}", weapons.size(), kWeaponCount);
+    SortWeaponsArray();
+}
+
+void ShopManagerNew::SortWeaponsArray() {
     std::ranges::stable_sort(weapons, {}, [](const ShopWeapon& weapon) { return weapon.figures.order; });
 }
 
@@ -271,7 +275,9 @@ void ShopManagerNew::ShowGrenadeOrArmor(PreviewType type) {
     }
     gunPrice->text = std::to_string(held.price);
     gAPrice->text = std::to_string(held.upgradeCost);
-    SetAllShown({gunSkin->Object(), buySkin}, false);
+    // Skins are for guns: the buttons of the last gun's skin go too.
+    SetAllShown({gunSkin->Object(), buySkin, defaultSkinText->Object().Parent(), customSkinText->Object().Parent()},
+                false);
     for (int mark = 0; mark < std::ssize(weaponLevelImages); ++mark) weaponLevelImages[mark]->SetActive(mark < level);
 
     SetAllShown({primaryText->Object().Parent(), secondaryText->Object().Parent(), upgradeText}, false);

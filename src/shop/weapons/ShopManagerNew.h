@@ -164,6 +164,7 @@ private:
     void OnFrame() override;
 
     void LoadWeapons();
+    void SortWeaponsArray();
     void populateScrollView(int items);
     void ResetMenu();
     void GrantDefaultWeapons();
