@@ -15,6 +15,7 @@ struct Guard {
     const char* preset;
     Vec3 at;
     float yaw = 180;
+    const char* target = nullptr;  ///< a tag that it goes for rather than the player
 };
 using Wave = std::vector<Guard>;
 
@@ -57,6 +58,13 @@ const SetPiece kSetPieces[] = {
      0,
      0,
      false},
+    {"Convoy",
+     k_SeaPortNight_CarProtect,
+     {{{"Cover1", {12, 0, 26}, 250, "Car"}, {"Cover1", {-10, 0, 22}, 100, "Car"}},
+      {{"Cover1", {-26, 0, 42}, 135, "Car"}, {"Cover1", {-2, 0, 42}, 230, "Car"}}},
+     "",
+     0,
+     0},
 };
 
 std::vector<SetPiece> LostByWaiting() {
@@ -82,6 +90,7 @@ protected:
                 entries.push_back({{"difficulty", guard.preset},
                                    {"position", fmt::format("{},{},{}", guard.at.x, guard.at.y, guard.at.z)},
                                    {"rotation", fmt::format("0,{},0", guard.yaw)}});
+                if (guard.target) entries.back()["targetTag"] = guard.target;
             }
             terrorists.push_back(entries);
         }

@@ -3,8 +3,10 @@
 #include "ai/MissionLink.h"
 #include "ai/common/Senses.h"
 #include "ai/soldiers/SoldierFields.h"
+#include "ai/vehicles/CarAI.h"
 #include "ai/weapons/Launchers.h"
 #include "ai/weapons/NPCAttack.h"
+#include "mission/targets/TargetScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -154,7 +156,9 @@ bool EnemyAINew::CanSeeTarget(bool lowerPos) {
         aimTarget = point;
         return true;
     };
-    const Vec3 mark = target->Position() + (targetType == TargetType::coop ? kChestLift : kZero);
+    // Allies and vehicles stand on their origins; what is shot at is their body.
+    const bool standsOnOrigin = targetType == TargetType::coop || target->Get<CarDamage>();
+    const Vec3 mark = target->Position() + (standsOnOrigin ? kChestLift : kZero);
     const bool clear = aimAt(mark) || (TargetIsPlayer() && aimAt(target->Position() + kChestLift));
     return clear && InViewCone(Object(), mark, viewAngle);
 }
@@ -301,7 +305,9 @@ void EnemyAINew::ShootLogic() {
         Log::Info("ATTACKING-3!!!");
         return GoToAttack();
     }
-    const bool ready = delay >= delayShootTime && (TargetIsPlayer() || targetType == TargetType::coop);
+    const bool isProtectedObject = target->Get<TargetScript>() && !IsTargetWrecked();
+    const bool ready =
+        delay >= delayShootTime && (TargetIsPlayer() || targetType == TargetType::coop || isProtectedObject);
     if (ready || bazookaEnemy) RotateTowards(target->Position());
     if (ready) ContinueBurst(DrawShootDuration());
     delay += Time::Delta();
