@@ -15,6 +15,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/controls/TextField.h"
 #include "player/MissionLink.h"
+#include "shop/Wiring.h"
 #include "shop/achievements/AchievementsManager.h"
 #include "shop/weapons/ShopManagerNew.h"
 #include "state/Prefs.h"
@@ -107,6 +108,7 @@ void WireGame(Referable& owner) {
     WireFrontEnd();
     WireAds(owner);
     WireShop();
+    WireRewards();
 }
 
 }  // namespace korvane
