@@ -1,6 +1,7 @@
 #include "ads/panels/AdmobNativeAD.h"
 
 #include "ads/manager/AdsManagerJQ.h"
+#include "frontend/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Registration.h"
@@ -75,6 +76,10 @@ void CrossPromoter::OnEnable() {
     AdsManagerJQ::Instance().AdmobShowInterstitialStatic();
 }
 
-void CrossPromoter::OpenURL(std::string url) { Device::OpenUrl(url); }
+void CrossPromoter::OpenURL(std::string url) {
+    // Content names the game's own promotion links, whose addresses are settings.
+    if (const std::optional<Link> link = ParseEnum<Link>(url)) return OpenLink(*link);
+    Device::OpenUrl(url);
+}
 
 }  // namespace korvane
