@@ -3,9 +3,11 @@
 #include "ads/buttons/AdButtonScheduling.h"
 #include "ads/manager/AdsManagerJQ.h"
 #include "ads/popup/AdRewardPopup.h"
+#include "ads/rewards/RewardOwners.h"
 #include "frontend/menu/MenuPorts.h"
 #include "mission/screen/ScreenPorts.h"
 #include "player/MissionLink.h"
+#include "shop/weapons/ShopManagerNew.h"
 
 namespace korvane {
 namespace {
@@ -69,6 +71,11 @@ void WireShortages(Referable& owner) {
 }  // namespace
 
 void WireAds(Referable& owner) {
+    // An open shop shows a won skin at once; elsewhere the skin waits in the preferences.
+    rewardOwners->skinBought = [](AllGuns) {
+        ShopManagerNew::DoOnBuyWeaponSkin();
+        return true;
+    };
     WireMenu();
     WireMission();
     WireShortages(owner);
