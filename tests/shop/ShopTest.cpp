@@ -1,5 +1,6 @@
 #include "shop/weapons/ShopManagerNew.h"
 
+#include "platform/core/Random.h"
 #include "platform/text/Localisation.h"
 #include "support/DriveTest.h"
 
@@ -164,6 +165,26 @@ TEST_F(WeaponShop, AWonSkinIsShownAndCanBeTakenOff) {
 
     Drive("load SplashScene\nwait 0.2");
     ShopManagerNew::DoOnBuyWeaponSkin();  // no shop hears it now
+}
+
+TEST_F(WeaponShop, RandomPressesNeverOverdrawAndAlwaysLeaveAWayOut) {
+    Open(900, 60);
+    RandomStream chance(11);
+    for (int step = 0; step < 400; ++step) {
+        const Json controls = Drive("controls")["controls"];
+        ASSERT_FALSE(controls.empty());
+        const Json& control = controls[chance.Range(0, static_cast<int>(controls.size()))];
+        if (chance.Range(0, 8) == 0) {
+            Drive("key Escape down\nkey Escape up\nwait 0.2");
+        } else if (control.value("operation", "") != "GUIManager.ShowMapGui") {
+            Try(fmt::format("press '{}'", control["name"].get<std::string>()));
+            Drive("wait 0.1");
+        }
+        ASSERT_GE(Pref("StatstotalCash"), 0);
+        ASSERT_GE(Pref("StatstotalMedals"), 0);
+        if (Offers("GUIManager.showWeapons")) Drive("press GUIManager.showWeapons\nwait 1.2");
+    }
+    EXPECT_LT(Pref("StatstotalCash"), 900);  // it did buy
 }
 
 TEST_F(WeaponShop, NoTextIsClippedInAnyLanguage) {

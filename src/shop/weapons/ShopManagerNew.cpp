@@ -49,6 +49,17 @@ const Pref<int> kFirstLoadTest{"FirstLoadTest"};
 
 constexpr std::string_view kPrimary = "Primary", kSecondary = "Secondary";
 
+struct KitPrices {
+    int price = 0, upgradeCost = 0;
+    std::string currency, upgradeCurrency;
+};
+
+template <class Level>
+KitPrices PricesOf(const std::optional<Level>& level) {
+    if (!level) return {};
+    return {level->price, level->upgradeCost, level->currency, level->upgradeCurrency};
+}
+
 AllGuns SavedGun(const Pref<int>& pref) {
     const int saved = pref.Get();
     return saved >= 0 && saved < kGunCount ? static_cast<AllGuns>(saved) : AllGuns::Unarmed;
@@ -156,6 +167,7 @@ void ShopManagerNew::GrantDefaultWeapons() {
 }
 
 void ShopManagerNew::ShowShopMenu() {
+    upgradingGrenade = false;  // the menu may have closed a popup behind the shop's back
     shopPanelObj->SetActive(true);
     ResetMenu();
     RefreshScroller();
@@ -260,18 +272,13 @@ void ShopManagerNew::ShowGrenadeOrArmor(PreviewType type) {
     const int level = armor ? kArmorLevel.Get() : kGrenadeLevel.Get();
     if (armor) Log::Info("ARMORLEVEL:{}", level);
     const WeaponProperties& table = WeaponProperties::GetInstance();
-    armor ? (void)(selectedArmor = table.GetArmorProperties(level))
-          : (void)(selectedGrenade = table.GetGrenadeProperties(level));
-    struct {
-        int price = 0, upgradeCost = 0;
-        std::string currency, upgradeCurrency;
-    } held;
-    if (armor && selectedArmor) {
-        held = {selectedArmor->price, selectedArmor->upgradeCost, selectedArmor->currency,
-                selectedArmor->upgradeCurrency};
-    } else if (!armor && selectedGrenade) {
-        held = {selectedGrenade->price, selectedGrenade->upgradeCost, selectedGrenade->currency,
-                selectedGrenade->upgradeCurrency};
+    KitPrices held;
+    if (armor) {
+        selectedArmor = table.GetArmorProperties(level);
+        held = PricesOf(selectedArmor);
+    } else {
+        selectedGrenade = table.GetGrenadeProperties(level);
+        held = PricesOf(selectedGrenade);
     }
     gunPrice->text = std::to_string(held.price);
     gAPrice->text = std::to_string(held.upgradeCost);

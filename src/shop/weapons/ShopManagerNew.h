@@ -178,6 +178,8 @@ private:
     void RedrawPreview();
     bool ChargeFor(int amount, const std::string& currency);
     bool KitCheck(bool armor);
+    /// Fills the pending charge for one more of what is chosen; false when it is at its top level.
+    bool PriceTheChoice();
     bool LiveBalanceCovers() const;
     void Charge();
     void GrantPendingGoods();

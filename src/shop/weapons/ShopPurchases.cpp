@@ -101,18 +101,7 @@ void ShopManagerNew::Purchase() {
     GameStatisticsManager& statistics = *GameStatisticsManager::Instance();
     statistics.totalCash = kStatsTotalCash.Get();
     statistics.totalMedals = kStatsTotalMedals.Get();
-    const bool armor = previewType == PreviewType::armor;
-    bool sells = false;
-    if (previewType == PreviewType::weapon) {
-        sells = selectedWeapon &&
-                !(IsWeaponOwned() && shop::IsMaxed(selectedWeapon->figures, kWeaponLevel(selectedWeapon->gun).Get()));
-        if (sells) PurchasingWeapon();
-    } else {
-        sells = !upgradingGrenade || shop::CanRaiseKitLevel(armor ? kArmorLevel.Get() : kGrenadeLevel.Get());
-        if (sells) KitCheck(armor);
-    }
-
-    if (sells && LiveBalanceCovers()) {
+    if (PriceTheChoice() && LiveBalanceCovers()) {
         const SaveBatch together;  // the charge, the goods and the loadout reach the disk as one
         Charge();
         StartUpgradeAnimation();
@@ -123,6 +112,21 @@ void ShopManagerNew::Purchase() {
     RefreshScroller();
     RedrawPreview();
     upgradingGrenade = false;
+}
+
+bool ShopManagerNew::PriceTheChoice() {
+    if (previewType == PreviewType::weapon) {
+        if (!selectedWeapon ||
+            (IsWeaponOwned() && shop::IsMaxed(selectedWeapon->figures, kWeaponLevel(selectedWeapon->gun).Get()))) {
+            return false;
+        }
+        PurchasingWeapon();
+        return true;
+    }
+    const bool armor = previewType == PreviewType::armor;
+    if (upgradingGrenade && !shop::CanRaiseKitLevel((armor ? kArmorLevel : kGrenadeLevel).Get())) return false;
+    KitCheck(armor);
+    return true;
 }
 
 bool ShopManagerNew::LiveBalanceCovers() const { return BalanceOf(currencyType).Get() >= currencyRequired; }
