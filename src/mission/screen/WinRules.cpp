@@ -102,6 +102,7 @@ const Rule& RuleOf(AllMissions mission) {
 std::optional<float> WinRules::CheckMissionEndStatus() {
     // Until then the controller may not have counted the kills that it needs.
     if (!GameController::Instance() || !GameController::Instance()->missionBegun) return std::nullopt;
+    if (Mission() == k_Tutorial) return std::nullopt;  // the range sends the player back by itself
 
     const Rule& rule = RuleOf(Mission());
     if (rule.sideStep && !sideStepTaken && rule.isSideStepDue()) {

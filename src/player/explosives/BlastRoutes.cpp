@@ -4,6 +4,7 @@
 #include "ai/soldiers/EnemyAI.h"
 #include "ai/vehicles/CarAI.h"
 #include "ai/weapons/NPCAttack.h"
+#include "frontend/training/TutorialManager.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/props/Props.h"
 #include "mission/targets/Demolition.h"
@@ -47,8 +48,14 @@ void WreckThings(BlastStep& step, Collider& collider) {
     if (const auto car = collider.Get<CarDamage>(); car && step.Claim(*car)) car->Hit(kDamageToVehicles);
 }
 
+void KnockDownTargets(BlastStep& step, Collider& collider) {
+    const auto target = collider.GetInParents<TargetAI>();
+    if (target && collider.Get<TargetDamage>() && step.Claim(*target)) target->ApplyDamage();
+}
+
 /// Each is offered every collider, and takes what is of its kind.
-constexpr void (*kRoutes[])(BlastStep&, Collider&) = {HurtEnemy, KillHostages, ThrowBody, WreckThings};
+constexpr void (*kRoutes[])(BlastStep&, Collider&) = {HurtEnemy, KillHostages, ThrowBody, WreckThings,
+                                                      KnockDownTargets};
 
 }  // namespace
 

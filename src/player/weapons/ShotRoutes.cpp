@@ -3,6 +3,7 @@
 #include "ai/damage/CharacterDamage.h"
 #include "ai/soldiers/EnemyAI.h"
 #include "ai/vehicles/CarAI.h"
+#include "frontend/training/TutorialManager.h"
 #include "mission/bombs/Bombs.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/mines/LandMines.h"
@@ -66,6 +67,7 @@ constexpr struct {
     {Layers::kVehicles, HitThing<CarDamage, &CarDamage::Hit>, 0},
     {Layers::kBreakables, HitThing<BreakableObject>, kGunsOnly | kCountsAsHit},
     {Layers::kBreakables, HitThing<DetonatingProp>, kGunsOnly},
+    {Layers::kTargets, SetOffThing<TargetDamage, &TargetDamage::ApplyDamage>, kCountsAsHit},
 };
 
 }  // namespace

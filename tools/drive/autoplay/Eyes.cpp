@@ -2,6 +2,7 @@
 
 #include "ai/damage/CharacterDamage.h"
 #include "drive/autoplay/Skills.h"
+#include "frontend/training/TutorialManager.h"
 #include "mission/minimap/MapMarker.h"
 #include "mission/objectives/GPSIndicator.h"
 #include "mission/screen/GiftBox.h"
@@ -58,6 +59,13 @@ std::vector<Mark> MarksInSight(const FPSPlayer& player) {
         if (const auto mark = MarkOn(*enemy, eye)) marks.push_back(*mark);
     }
     AddSetPieceMarks(eye, marks);
+    // The range's targets, at the middle of the plate once it stands.
+    for (const Ref<TargetAI>& target : FindComponents<TargetAI>()) {
+        const Ref<TargetDamage> board = target->GetInChildren<TargetDamage>();
+        if (!target->isOn || !board) continue;
+        const Mark mark{target->Object(), board->Position(), 0.2f};
+        if (ShotReaches(eye, mark.point, target->Object())) marks.push_back(mark);
+    }
     return marks;
 }
 

@@ -72,7 +72,8 @@ Json Play(Driver& driver, float seconds, bool idle) {
             {"kills", *GUIManagerInGame::KilledAnimals},
             {"wave", game ? game->currentWaveIndex + 1 : 0},
             {"damageTaken", RoundToInt(damageTaken)},
-            {"hash", HashOfWorld()}};
+            {"hash", HashOfWorld()},
+            {"scene", Scenes::CurrentName()}};
 }
 
 Json Autoplay(Driver& driver, const Arguments& arguments) { return Play(driver, arguments.Float(0), false); }

@@ -1,0 +1,67 @@
+#include "support/DriveTest.h"
+
+namespace korvane {
+namespace {
+
+class Training : public DriveTest {
+protected:
+    void Enter() { Drive("mission 0\nwait 0.5"); }
+
+    Json Wave(int index) { return Value("get TutorialManager.tutorialWave")[index]; }
+
+    bool Offers(std::string_view name) {
+        const Json controls = Drive("controls")["controls"];
+        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
+    }
+
+    int Count(const std::vector<std::string>& lines, std::string_view text) {
+        return static_cast<int>(std::ranges::count(lines, std::string(text)));
+    }
+};
+
+TEST_F(Training, FingersClearEveryWaveAndTheRangeSendsThePlayerBack) {
+    Enter();
+    EXPECT_EQ(Value("pref TrainingDone"), 1);
+    const Json primary = Value("pref primaryWeaponGun"), secondary = Value("pref secWeaponGun");
+
+    const Json played = Drive("autoplay 120");
+    EXPECT_EQ(played["scene"], "Menu 1");
+    EXPECT_LT(played["seconds"], 60);
+    const std::vector<std::string> log = Logged();
+    EXPECT_EQ(Count(log, "STEP: 6, wave_1_complete"), 1);
+    EXPECT_EQ(Count(log, "STEP: 7, wave_2_complete"), 1);
+    EXPECT_GE(Count(log, "STEP: 8, wave_3_complete"), 2);  // the last wave's start, and the completion, repeated
+    EXPECT_EQ(Value("pref primaryWeaponGun"), secondary);
+    EXPECT_EQ(Value("pref secWeaponGun"), primary);
+}
+
+TEST_F(Training, ATargetCountsOnceAndOnlyWhileItsWaveIsOn) {
+    Enter();
+    EXPECT_FALSE(Offers("Switch"));
+    Drive("call 'Range/Targets/Near 2:TargetAI.ApplyDamage'");  // still lying down
+    Drive("call 'Range/Targets/Near 2:TargetAI.ApplyDamage'");
+    Drive("call 'Range/Targets/Near 1:TargetAI.ApplyDamage'");  // not in the first wave
+    EXPECT_EQ(Wave(0)["killed"], 1);
+    EXPECT_EQ(Wave(3)["killed"], 0);
+
+    Drive(
+        "call 'Range/Targets/Near 3:TargetAI.ApplyDamage'\ncall 'Range/Targets/Near 4:TargetAI.ApplyDamage'\nwait 2.1");
+    EXPECT_EQ(Value("get TutorialManager.index"), 1);
+    EXPECT_TRUE(Offers("Switch"));
+    EXPECT_FALSE(Offers("Grenade"));
+}
+
+TEST_F(Training, SkippingReturnsAtOnceWithTheSameBookkeeping) {
+    Enter();
+    const Json primary = Value("pref primaryWeaponGun");
+    Drive("press Skip");
+    EXPECT_EQ(Drive("idle 0.1")["scene"], "Tutorial");
+    EXPECT_EQ(Drive("idle 1")["scene"], "Menu 1");
+    EXPECT_EQ(Value("pref TrainingDone"), 1);
+    EXPECT_EQ(Value("pref secWeaponGun"), primary);
+    const std::vector<std::string> log = Logged();
+    EXPECT_EQ(Count(log, "STEP: 8, wave_3_complete"), 0);
+}
+
+}  // namespace
+}  // namespace korvane
