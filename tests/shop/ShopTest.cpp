@@ -140,7 +140,7 @@ TEST_F(WeaponShop, TheTutorialCanBeInterruptedAnywhere) {
     EXPECT_TRUE(Offers("Mp5"));  // the shop stays open
     for (const std::string_view step : road) Press(step);
 
-    EXPECT_EQ(Value("get ShopManagerNew.tutorialState"), "shop_closed");
+    EXPECT_EQ(Drive("idle 1")["scene"], "Tutorial");  // the first visit goes on to the range
     EXPECT_EQ(Pref("ShopTutorial"), 1);
     EXPECT_EQ(Pref("StatstotalCash"), 350 - 100 - 200);
     EXPECT_EQ(Pref("WeaponLevelM1911"), 1);
