@@ -1,6 +1,7 @@
 #include "shop/Wiring.h"
 
 #include "ads/rewards/RewardOwners.h"
+#include "frontend/Showing.h"
 #include "frontend/menu/GUIManager.h"
 #include "frontend/menu/MenuPorts.h"
 #include "shop/achievements/AchievementsUI.h"
@@ -17,6 +18,12 @@ void WireRewards() {
     rewardOwners->grantStarterPack = [] {
         const Ref<StarterPackManager> pack = StarterPackManager::Instance();
         return pack && pack->StarterPackReward();
+    };
+    menuPorts->backFromDailyBonus = [] {
+        const Ref<DailyBonusManager> daily = DailyBonusManager::GetInstance();
+        if (!daily || !IsOpen(daily->DailyBonusMenu)) return false;
+        daily->CloseDailyRewardPanel();
+        return true;
     };
     menuPorts->closeAchievements = [] {
         const Ref<GUIManager> menu = GUIManager::Instance();

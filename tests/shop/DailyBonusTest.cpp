@@ -110,6 +110,9 @@ TEST_F(DailyBonusLadder, OneClaimOfEachKindADay) {
     ClaimFree();
     ClaimByVideo();
     const int claimed = Number("DailyClaim");
+    const Goods paid = Owned();
+    EXPECT_EQ(Value("call DailyBonusManager.ClaimBonusFromAd"), false) << "a second grant for the same video";
+    EXPECT_EQ(Owned(), paid);
 
     OpenMenuAt("2026-12-29T23:59:00");
     EXPECT_FALSE(Offers("DailyBonusManager.ClaimBonus")) << "the panel opens only while something is left to claim";
@@ -121,6 +124,14 @@ TEST_F(DailyBonusLadder, OneClaimOfEachKindADay) {
     OpenMenuAt("2026-12-28T10:00:00");  // the clock put back a day
     EXPECT_FALSE(Offers("DailyBonusManager.ClaimBonus"));
     EXPECT_EQ(Number("DailyClaim"), claimed);
+}
+
+TEST_F(DailyBonusLadder, TheBackKeyClosesTheLadder) {
+    OpenMenuAt("2026-12-29T10:00:00");
+    ASSERT_TRUE(Offers("DailyBonusManager.ClaimBonus"));
+    Drive("key Escape down\nkey Escape up\nwait 0.5");
+    EXPECT_FALSE(Offers("DailyBonusManager.ClaimBonus"));
+    EXPECT_TRUE(Offers("GUIManager.ShowMapGui")) << "and nothing else";
 }
 
 TEST_F(DailyBonusLadder, AfterTheLastDayNoVideoIsOfferedForADayThatDoesNotExist) {

@@ -128,6 +128,23 @@ TEST_F(StarterPack, EndsForGoodWhenDeclined) {
     EXPECT_EQ(Value("pref ExpiryDate"), "01/01/2027 11:00:00") << "a fresh deadline, for an offer that stays over";
 }
 
+TEST_F(StarterPack, StaysAwayForTheVisitThatRunsTheShopTutorial) {
+    options.now = Calendar::Parse("2026-12-29T10:00:00");
+    Drive("pref firstTimeLanguage 1\npref ShopTutorial 0\nload 'Menu 1'\nwait 0.2");
+    EXPECT_FALSE(OffersPack());
+    Drive("set ShopManagerNew.tutorialState shop_closed\nwait 0.5");
+    EXPECT_FALSE(OffersPack());
+    OpenMenuAt("2026-12-29T10:10:00");
+    EXPECT_TRUE(OffersPack());
+}
+
+TEST_F(StarterPack, TheBackKeyClosesTheDialogue) {
+    OpenMenuAt("2026-12-29T10:00:00");
+    Drive("press StarterPackManager.starterBtnClick\nwait 0.5\nkey Escape down\nkey Escape up\nwait 0.5");
+    EXPECT_FALSE(Offers("StarterPackManager.WatchVideo"));
+    EXPECT_TRUE(OffersPack());
+}
+
 TEST_F(StarterPack, AnUnreadableDeadlineHidesTheOffer) {
     for (const char* stored : {"29.12.2026 10:00:00", "12/29/2026 10:00", "", "02/30/2027 10:00:00"}) {
         SCOPED_TRACE(stored);

@@ -53,7 +53,8 @@ bool GUIManager::CloseTopPopup() {
            CloseIfOpen(adRewardPopup, ports.hideRewardPopup) || CloseIfOpen(weaponBuyPopup, ports.closePurchasePopup) ||
            CloseIfOpen(weaponUpgradePopup, ports.closeUpgradePopup) ||
            CloseIfOpen(ratePopup, [] { FindComponent<RateScript>()->Later(); }) || HideIfOpen(starterDialogue) ||
-           HideIfOpen(ModeErrorNotificationObject) || HideIfOpen(LevelManager::Instance()->chapterLockedWindow);
+           ports.backFromDailyBonus() || HideIfOpen(ModeErrorNotificationObject) ||
+           HideIfOpen(LevelManager::Instance()->chapterLockedWindow);
 }
 
 void GUIManager::CloseTopPanel() {

@@ -24,6 +24,7 @@ struct MenuPorts {
     Call closePurchasePopup = Nothing;
     Call closeUpgradePopup = Nothing;
     Call closeAchievements = Nothing;
+    Question backFromDailyBonus = No;  ///< closes the daily bonus, and answers whether it was open
     Call forceBuySelectedWeapon = Nothing;
 
     // Advertising.

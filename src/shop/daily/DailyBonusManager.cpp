@@ -179,7 +179,7 @@ void DailyBonusManager::WatchAdToClaimDailyReward() {
 }
 
 bool DailyBonusManager::ClaimBonusFromAd() {
-    if (day < 1 || day > kDays) {
+    if (day < 1 || day > kDays || DaysSince(kVideoClaimDate.Get(), Today()) < 1) {
         Log::Warning("A daily bonus video arrived with no day to grant ({})", day);
         return false;
     }
