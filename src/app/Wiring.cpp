@@ -9,6 +9,10 @@
 #include "mission/screen/ScreenPorts.h"
 #include "mission/script/Script.h"
 #include "online/analytics/AnalyticsManager.h"
+#include "online/leaderboard/GetLeaderboardWebService.h"
+#include "online/services/GooglePlayServicesManager.h"
+#include "online/tournament/TournamentManager.h"
+#include "online/tournament/TournamentServices.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -20,6 +24,7 @@
 #include "shop/weapons/ShopManagerNew.h"
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
+#include "state/statistics/GameStatisticsManager.h"
 
 namespace korvane {
 namespace {
@@ -97,6 +102,82 @@ void WireShop() {
     };
 }
 
+/// Opens the scene's leaderboard screen, inactive as it may be, on a mode.
+void ShowLeaderboardOf(GameMode mode) {
+    Ref<GetLeaderboardWebService> screen = GetLeaderboardWebService::Instance();
+    for (SceneObject* root : Scenes::Roots()) {
+        if (!screen) screen = root->GetInChildren<GetLeaderboardWebService>(Inactive::Include);
+    }
+    if (!screen) return;
+    screen->Object().SetActive(true);
+    mode == GameMode::Heroic ? screen->HeroicClicked() : screen->LegendaryClicked();
+}
+
+void WireOnline(Referable& owner) {
+    using Services = GooglePlayServicesManager;
+    const auto withServices = [](auto call) {
+        return [call] {
+            if (const Ref<Services> services = Services::Instance()) call(*services);
+        };
+    };
+    MenuPorts& ports = *menuPorts;
+    ports.checkTournaments = [] {
+        if (const Ref<TournamentManager> tournaments = TournamentManager::Instance()) {
+            tournaments->CheckTournamentsAndShowButton();
+        }
+    };
+    ports.backFromTournament = [] {
+        const Ref<TournamentManager> tournaments = TournamentManager::Instance();
+        return tournaments && tournaments->AndroidBack();
+    };
+    ports.showLeaderboardOf = ShowLeaderboardOf;
+    ports.signIn = withServices([](Services& services) { services.GPGSLogin(Services::LoginCallState::lcs_GPGS); });
+    ports.loginLeaderboard = withServices([](Services& services) {
+        if (const Ref<GUIManager> menu = GUIManager::Instance())
+            services.userNameLeaderboard = menu->userNameLeaderboard;
+        services.LoginLeaderboardPressedFromMenu();
+    });
+    ports.loginTournament = withServices([](Services& services) {
+        if (const Ref<GUIManager> menu = GUIManager::Instance()) services.userName = menu->userName;
+        services.LoginTournamentPressedFromMenu();
+    });
+    ports.showServiceLeaderboards = withServices([](Services& services) { services.GPGSShowLeaderboard(); });
+    ports.showServiceAchievements = withServices([](Services& services) { services.GPGSShowAchievements(); });
+
+    screenPorts->uploadStatistics = StartLeaderboardUpload;
+    screenPorts->fetchLeaderboard = [](GameMode mode, std::string_view flag,
+                                       std::function<void(LeaderboardPage)> done) {
+        QueryLeaderboard(std::string(NameOf(mode)), std::string(flag),
+                         [done = std::move(done)](std::optional<LeaderboardAnswer> answer) {
+                             LeaderboardPage page;
+                             page.failed = !answer;
+                             if (answer) {
+                                 for (const LeaderboardLine& line : answer->rows) {
+                                     page.rows.push_back({line.rank, line.name, line.value});
+                                 }
+                                 if (answer->player) {
+                                     page.player = {answer->player->rank, answer->player->name, answer->player->value};
+                                 }
+                             }
+                             done(std::move(page));
+                         });
+    };
+
+    GameStatisticsManager::leaderboardScored.Connect(owner, [](int board, int64_t score) {
+        if (const Ref<Services> services = Services::Instance()) services->GPSGPostScoreToLeaderBoard(board, score);
+    });
+    GameStatisticsManager::achievementReached.Connect(owner, [](int achievement, double percent) {
+        if (const Ref<Services> services = Services::Instance()) services->GPSGPostAchievement(achievement, percent);
+    });
+    GameStatisticsManager::tournamentScored.Connect(owner, [](const TournamentReport& report) {
+        const TournamentTotals& totals = report.totals;
+        TournamentServices::Instance().PushScores(
+            report.email, report.userId, report.userName, report.tournamentId, std::to_string(totals.kills),
+            std::to_string(totals.headKills), std::to_string(totals.shotsFired), std::to_string(totals.shotsHit),
+            std::to_string(totals.longestShot), std::to_string(totals.seconds), std::to_string(report.levelNumber));
+    });
+}
+
 }  // namespace
 
 void WireGame(Referable& owner) {
@@ -109,6 +190,7 @@ void WireGame(Referable& owner) {
     WireAds(owner);
     WireShop();
     WireRewards();
+    WireOnline(owner);
 }
 
 }  // namespace korvane
