@@ -65,6 +65,7 @@ const SetPiece kSetPieces[] = {
      "",
      0,
      0},
+    {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 
 std::vector<SetPiece> LostByWaiting() {
@@ -133,10 +134,32 @@ TEST_P(IdleSetPiecePlay, FailsInTheMechanicsOwnWay) {
     EXPECT_NEAR(played - *told, piece.failureDelay, 0.3f);
 }
 
+class DronePlay : public SetPiecePlay {};
+
+TEST_P(DronePlay, FlyingIntoALaserCurtainLosesTheMission) {
+    Drive("wait 0.5\npress Start\nwait 1");
+    const Json controls = Drive("controls")["controls"];
+    const auto forward =
+        std::ranges::find(controls, "Drone forward", [](const Json& control) { return control["name"]; });
+    ASSERT_NE(forward, controls.end());
+    const std::vector<float> rect = (*forward)["rect"];
+    Drive(fmt::format("finger 1 down {} {}", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
+
+    float played = 0;
+    while (played < 20 && !Shows("Alarm is raised")) Drive("wait 0.1"), played += 0.1f;
+    ASSERT_LT(played, 20);
+    float afterAlarm = 0;
+    while (afterAlarm < 5 && Drive("get GUIManagerInGame.stateGame")["value"] != "FAILED") {
+        Drive("wait 0.1"), afterAlarm += 0.1f;
+    }
+    EXPECT_NEAR(afterAlarm, 2, 0.3f);
+}
+
 std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return info.param.scene; }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, DronePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 1]), SceneName);
 
 }  // namespace
 }  // namespace korvane

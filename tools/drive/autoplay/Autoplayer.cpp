@@ -90,6 +90,7 @@ bool Autoplayer::AnswerPanels() {
 }
 
 void Autoplayer::Play(FPSPlayer& player) {
+    if (pilot.Fly(hands)) return;
     const std::optional<Mark> mark = ChooseMark(player);
     TendWeapon(player, mark.has_value());
     if (const auto warning = WarningNotify::Instance(); warning && warning->stripImage->IsActive()) {

@@ -6,6 +6,7 @@
 #include "drive/autoplay/Eyes.h"
 #include "drive/autoplay/Hands.h"
 #include "drive/autoplay/Legs.h"
+#include "drive/autoplay/Skills.h"
 
 namespace korvane::drive {
 
@@ -48,6 +49,7 @@ private:
     bool idle;
     Hands hands;
     Legs legs;
+    Pilot pilot;
 
     std::vector<Sighting> sightings;
     Ref<SceneObject> quarry;

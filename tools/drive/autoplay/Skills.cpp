@@ -3,10 +3,13 @@
 #include "ai/boss/BossAI.h"
 #include "ai/damage/EnemyHealth.h"
 #include "mission/checkpoints/Checkpoint.h"
+#include "mission/objectives/GPSIndicator.h"
 #include "mission/targets/Errands.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
+#include "player/drone/Drone.h"
 #include "state/Layers.h"
 
 namespace korvane::drive {
@@ -31,7 +34,48 @@ std::optional<Vec3> ShootablePoint(Vec3 eye, const SceneObject& object) {
     return std::nullopt;
 }
 
+/// Where the drone is to go: the lit checkpoint, or else what the arrow points at.
+Ref<SceneObject> FlightGoal() {
+    for (const Ref<Checkpoint>& checkpoint : FindComponents<Checkpoint>()) {
+        if (checkpoint->IsLit()) return checkpoint->Object();
+    }
+    const auto arrow = GPSIndicator::Instance();
+    return arrow && arrow->target && arrow->target->IsActive() ? arrow->target : nullptr;
+}
+
 }  // namespace
+
+bool Pilot::Fly(Hands& hands) {
+    // Turning and going on are one finger, so the drone turns on the spot and then flies straight.
+    constexpr float kOnCourse = 10;  // degrees
+    const Ref<DroneMovementScript> drone = FindComponent<DroneMovementScript>();
+    if (!drone || !drone->MobileButtons || !drone->MobileButtons->IsActive()) return false;
+    const Ref<SceneObject> goal = FlightGoal();
+    if (!goal) return true;
+
+    if (IsBackingOff(drone->Position())) return hands.Hold("Drone back"), true;
+    const Vec3 ground = drone->Position() - kUp * (drone->Position().y - goal->Position().y);
+    const std::optional<Legs::Step> step = route.Towards(ground, goal->Position());
+    if (!step) return true;
+    const float off = DeltaAngle(YawOf(drone->Forward()), YawOf(step->direction));
+    if (std::abs(off) > kOnCourse) {
+        hands.Hold(off > 0 ? "Drone starboard" : "Drone port");
+    } else {
+        hands.Hold("Drone forward");
+    }
+    return true;
+}
+
+bool Pilot::IsBackingOff(Vec3 at) {
+    constexpr float kCheckSeconds = 1, kLeastProgress = 0.3f, kBackOffSeconds = 0.4f;
+    if (Time::Now() < backingOffUntil) return true;
+    if (Time::Now() < lastChecked + kCheckSeconds) return false;
+    const bool stuck = Distance(at, lastPlace) < kLeastProgress;
+    lastPlace = at;
+    lastChecked = Time::Now();
+    if (stuck) backingOffUntil = Time::Now() + kBackOffSeconds;
+    return stuck;
+}
 
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
     for (Mark& mark : marks) {

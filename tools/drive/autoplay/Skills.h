@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "drive/autoplay/Eyes.h"
+#include "drive/autoplay/Hands.h"
+#include "drive/autoplay/Legs.h"
 
 // What the autoplayer knows of a mission's set pieces, beside its enemies and supplies: which of the things that it is
 // shown are to be shot, chased or walked to.
@@ -16,5 +18,22 @@ bool ShouldChase(const Mark& mark);
 
 /// Adds the set pieces worth walking to: the boss while he runs, and every lit checkpoint.
 void AddSetPieceErrands(std::vector<Errand>& errands);
+
+/// Flies the drone, by its buttons, along the way that the ground below would give to the lit checkpoint or the
+/// arrow's target. Its camera is the player's view while it flies.
+class Pilot {
+public:
+    /// False when there is no drone to fly, and the hands are the autoplayer's to use as it will.
+    bool Fly(Hands& hands);
+
+private:
+    /// Backs off for a moment when flying on has not taken it anywhere, as against a corner.
+    bool IsBackingOff(Vec3 at);
+
+    Legs route;
+    Vec3 lastPlace{};
+    float lastChecked = 0;
+    float backingOffUntil = 0;
+};
 
 }  // namespace korvane::drive
