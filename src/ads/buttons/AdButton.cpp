@@ -2,7 +2,6 @@
 
 #include "ads/manager/AdsManagerJQ.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -38,11 +37,7 @@ void AdButton::OnStart() {
     if (IsCash(rewardType)) quantity = GameState::cashRewardAmount;
     if (IsMedals(rewardType)) quantity = GameState::medalsRewardAmount;
     *timerAdWatched = false;
-    if (quantityText) {
-        quantityText->text = LabelFor(rewardType, quantity);
-    } else {
-        Log::Info("{} has no label for its amount", Object().Name());
-    }
+    if (quantityText) quantityText->text = LabelFor(rewardType, quantity);  // a bare icon needs none
     if (!animator) animator = GetInChildren<Animator>(Inactive::Include);
 }
 
