@@ -120,6 +120,22 @@ TEST_F(MainMenu, RandomPressesAlwaysLeaveAWayOut) {
     }
 }
 
+TEST_F(MainMenu, OnlyControlsWithALinkAreOffered) {
+    options.settings = {"links.promotion2=https://example.com/valley"};
+    Open();
+    EXPECT_FALSE(Offers("Rate"));
+    Drive("show Tools/Promotions\nwait 0.2");
+    EXPECT_FALSE(Offers("Promotion 1"));
+    Press("Promotion 2");
+    EXPECT_THAT(Logged(), testing::Contains("Open URL: https://example.com/valley"));
+}
+
+TEST_F(MainMenu, ASniperMissionAsksForARifleFirst) {
+    Open();
+    EXPECT_EQ(Value("call LevelManager.CheckMissionValidity 4"), false);  // the starting guns hold no rifle
+    EXPECT_EQ(Value("call LevelManager.CheckMissionValidity 5"), true);
+}
+
 TEST_F(MainMenu, TheStoriesEndByThemselves) {
     Open();
     Drive("load GameIntro\nwait 19");

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "state/GameState.h"
 #include "state/Prefs.h"
+#include "state/Translate.h"
 
 namespace korvane {
 namespace {
@@ -35,12 +36,13 @@ void ForEachCard(const MissionScrollerMultiple& rows, Visit visit) {
 KORVANE_COMPONENT(LevelManager,
                   FIELDS(missionsCanvas, chaptersCanvas, titleText, chapterButtons, endlessNormalImages,
                          endlessTournamentImages, chapterLockDialogue, chapterLockedWindow, chapterLockText,
-                         percentageText, fractionText, chapterLockProgress, progressIMage, selectedChapter,
-                         chapterSelected, startingLevel, lastSelectedMission),
+                         percentageText, fractionText, chapterLockProgress, progressIMage, missionErrorNotification,
+                         playButtons, selectionFrames, selectedChapter, chapterSelected, startingLevel,
+                         lastSelectedMission),
                   OPERATIONS(SelectChapter, OpenMissionSelection, OpenChapterSelection,
                              CheckMissionLocksCompletedRewards, ChapterCheckLockedWarning, CalculateAndShowStars,
                              ShowWarningChapterWarning, HideChapterLockWindow, EnableEndlessTornamentImages, TakeToShop,
-                             OpenMissionStatement, PlayLevel));
+                             CheckMissionValidity, OpenMissionStatement, PlayLevel));
 
 void ShowStarProgress(int chapter, Label& fraction, std::string_view slash, Image& bar) {
     fraction.text = fmt::format("{}{}{}", StarTotal(), slash, StarsToOpen(chapter));
@@ -139,6 +141,26 @@ Routine LevelManager::LoadRoutine(int position) {
         bar->fillAmount = static_cast<float>(step) / kLoadingSteps;
     }
     Scenes::Load(position == 1 ? kStoryIntroScene : kMissionIntroScene);
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+bool LevelManager::CheckMissionValidity(int missionNumber) {
+    const AllGuns primary = GameState::GetInstance().primaryWeapon;
+    const bool sniper = primary == AllGuns::Sniper || primary == AllGuns::Sniper_1 || primary == AllGuns::Sniper_2;
+    const bool valid = missionNumber != k_JungleDay_Easy || sniper;
+    if (missionErrorNotification) {
+        missionErrorNotification->Object().SetActive(!valid);
+        if (!valid)
+            missionErrorNotification->text = Translate("Primary weapon must be a Sniper Rifle for this mission");
+    }
+    if (!valid) {
+        SetAllShown(playButtons, false);
+        SetAllShown(selectionFrames, false);
+    }
+    return valid;
 }
 
 }  // namespace korvane

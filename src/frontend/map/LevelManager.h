@@ -27,6 +27,10 @@ public:
     Ref<Label> chapterLockText, percentageText, fractionText;
     Ref<Image> chapterLockProgress, progressIMage;
 
+    // A sniper's mission refuses to start without a sniper rifle. No mission asks for it yet.
+    Ref<Label> missionErrorNotification;
+    List<Ref<SceneObject>> playButtons, selectionFrames;
+
     int selectedChapter = 0;
     bool chapterSelected = false;  ///< its missions are shown, rather than the chapters
     bool startingLevel = false;
@@ -42,6 +46,8 @@ public:
     void HideChapterLockWindow() { chapterLockedWindow->SetActive(false); }
     void EnableEndlessTornamentImages() { ShowTournamentArtwork(true); }
     void TakeToShop();
+    /// Whether the equipped primary gun suits the mission; if not, says so and takes away the ways to start it.
+    bool CheckMissionValidity(int missionNumber);
 
     /// Only the first call in a scene starts its mission.
     void OpenMissionStatement(int num);

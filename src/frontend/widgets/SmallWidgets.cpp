@@ -81,4 +81,17 @@ private:
 
 KORVANE_COMPONENT(RandomButtonShower, FIELDS(gameButtons));
 
+/// A camera that fingers were once meant to swing round the player. It answers no finger.
+class Camera_Rotation : public Component {
+public:
+    float rotateSpeed = 100;
+    int invertPitch = 1;
+    Ref<SceneObject> player;
+    float pitch = 0;
+    float yaw = 0;
+    Vec3 oRotation{};
+};
+
+KORVANE_COMPONENT(Camera_Rotation, FIELDS(rotateSpeed, invertPitch, player, pitch, yaw, oRotation));
+
 }  // namespace korvane
