@@ -138,8 +138,12 @@ TEST_F(WeaponShop, TheTutorialCanBeInterruptedAnywhere) {
     EXPECT_EQ(Value("get ShopManagerNew.tutorialState"), "shop_opened");
     Drive("key Escape down\nkey Escape up\nwait 1.5");
     EXPECT_TRUE(Offers("Mp5"));  // the shop stays open
+    Logged();
     for (const std::string_view step : road) Press(step);
 
+    const auto steps =
+        std::ranges::count_if(Logged(), [](const std::string& line) { return Contains(line, "STEP: "); });
+    EXPECT_EQ(steps, 4);                              // the first was reported when the shop opened
     EXPECT_EQ(Drive("idle 1")["scene"], "Tutorial");  // the first visit goes on to the range
     EXPECT_EQ(Pref("ShopTutorial"), 1);
     EXPECT_EQ(Pref("StatstotalCash"), 350 - 100 - 200);
