@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/input/SensitivityManager.h"
 #include "shop/achievements/AchievementsManager.h"
@@ -29,8 +30,8 @@ KORVANE_ENUM(GUIManagerInGame::GamePlayState, GAME, PAUSE, FAILED, SUCCESS, SETT
 KORVANE_COMPONENT(GUIManagerInGame,
                   FIELDS(KilledAnimals, missionfailed, magazinebullets, totalbullets, totalbulletsPerMagazine, health,
                          stateGame, hud, results, gifts, gamePlayPanelObj, joystick, miniMap, nightVisionButton,
-                         briefingPanel, pausePanelObj, hint, settingsPanel, soundOnTexture, soundOffTexture,
-                         loadingPanel, leaderBoardMenu, fbPanel, injectionPanel, injectionButtonAds,
+                         briefingPanel, missionPictures, pausePanelObj, hint, settingsPanel, soundOnTexture,
+                         soundOffTexture, loadingPanel, leaderBoardMenu, fbPanel, injectionPanel, injectionButtonAds,
                          injectionButtonMedals, AdHealthMenu, adRewardPanel, LogText, btnClick, popClip,
                          grenadeThrowSound, lowTimeCutoff, injectionPrice, timerValueFromCP, keepCursorLocked,
                          killedBySniper, adPanelSkipped),
@@ -84,6 +85,12 @@ void GUIManagerInGame::OnCreate() {
 void GUIManagerInGame::OnStart() {
     screenPorts->hideBanners();
     if (kSoundFx.Get() == kSwitchUnset) kSoundFx.Set(kSwitchOn);
+    const MissionDetails& catalogue = MissionDetails::GetInstance();
+    if (const int position = catalogue.GetMissionNumberFromEnum(GameState::GetInstance().currentMission);
+        position > 0) {
+        const Picture card(fmt::format("Missions/Maps1/{}", catalogue.missionsList[position - 1].SpriteNo));
+        for (const Ref<Image>& picture : missionPictures) picture->picture = card;
+    }
     GameStatisticsManager& statistics = *GameStatisticsManager::Instance();
     statistics.totalTimePlayedCurrentLevel = 0;
     statistics.ResetCurrentLevelPoints();

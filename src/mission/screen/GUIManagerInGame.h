@@ -10,6 +10,7 @@
 namespace korvane {
 
 class GiftBox;
+class Image;
 class Label;
 class MissionHud;
 class ResultScreen;
@@ -41,6 +42,7 @@ public:
     Ref<SceneObject> miniMap;
     Ref<SceneObject> nightVisionButton;
     Ref<SceneObject> briefingPanel;
+    List<Ref<Image>> missionPictures;  ///< show the mission's card
     Ref<SceneObject> pausePanelObj;
     Ref<Label> hint;
     Ref<SceneObject> settingsPanel;
