@@ -155,7 +155,9 @@ void TournamentManager::OnGetTournamentsComplete(const std::string& response) {
         Pref<std::string>(titleTextString + tID).Set(tName);
         SavePreferences();
         FillTexts("Tournament Rankings");
-        if (!info.thumbPath.empty()) Start("StartDownload", StartDownload(info.thumbPath));
+        if (info.thumbPath.starts_with("http://") || info.thumbPath.starts_with("https://")) {
+            Start("StartDownload", StartDownload(info.thumbPath));
+        }
     }
     if (list->announced) {
         if (list->nextStart) {

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "mission/screen/ScreenPorts.h"
+#include "online/notifications/LocalNotificationManager.h"
+#include "platform/services/local/LocalNotifications.h"
+#include "services/StandIn.h"
+#include "support/DriveTest.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono;
+
+TEST(Reminders, ComeAtTheNextNoonHour) {
+    const std::pair<int, int> cases[] = {{12, 0}, {13, 23}, {0, 12}, {9, 3}, {23, 13}};
+    for (const auto& [hour, offset] : cases) EXPECT_EQ(LocalNotificationManager::HoursToNoon(hour), hours(offset));
+}
+
+class OnlineMenu : public DriveTest {
+protected:
+    void Open() {
+        Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 1");
+    }
+};
+
+TEST_F(OnlineMenu, RemindersWaitForTwoMissionsAndAreSetOncePerRun) {
+    options.now = *Calendar::Parse("2030-01-01T09:45:00");
+    Drive("pref FirstPlay 1");
+    Open();
+    EXPECT_THAT(LocalNotifications::Pending(), testing::IsEmpty());
+    Drive("pref FirstPlay 2");
+    Open();
+    const Json pending = LocalNotifications::Pending();
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_THAT(pending[0]["due"].get<std::string>(), testing::StartsWith("2030-01-02T12:45:"));
+    EXPECT_EQ(pending[0]["text"], "Show no mercy, eliminate the terrorists");
+    EXPECT_THAT(pending[2]["due"].get<std::string>(), testing::StartsWith("2030-01-08T12:45:"));
+    EXPECT_EQ(pending[2]["icon"], "Heart");
+    Drive("wait 60");
+    Open();  // a later start in the same run leaves them where they are
+    EXPECT_EQ(LocalNotifications::Pending()[0]["due"], pending[0]["due"]);
+}
+
+TEST_F(OnlineMenu, ANameSignInOpensTheLeaderboardUnderThatName) {
+    services::StandIns standIns{"127.0.0.53", {"leaderboard"}};
+    for (const auto& [key, value] : standIns.Settings()) options.settings.push_back(key + "=" + value);
+    Drive("pref userID_tournament Kim7\npref userName_tournament Kim");
+    Open();
+    Drive("press GUIManager.LeaderBoardButton\nwait 0.5\npress GUIManager.LoginLeaderboard");  // an empty name does
+                                                                                               // nothing
+    EXPECT_EQ(Value("pref userNameGooglePlay"), nullptr);
+    Drive("press 'Name field'\ntype 'Ali \"Sniper\" كريم'\npress GUIManager.LoginLeaderboard\nwait 1");
+    EXPECT_EQ(Value("pref userNameGooglePlay"), "Ali \"Sniper\" كريم");
+    EXPECT_EQ(Value("pref InputNameUser"), 1);
+    EXPECT_EQ(Value("pref userID_tournament"), "Kim7");  // a tournament identity is kept
+
+    screenPorts->uploadStatistics();  // as a mission's end does
+    Drive(
+        "wait 1\npress GetLeaderboardWebService.LegendaryClicked\nwait 1\npress "
+        "GetLeaderboardWebService.HeroicClicked\nwait 1");
+    const auto requests = standIns.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    const httplib::Request& upload = requests[1].request;
+    EXPECT_EQ(upload.path, "/LeaderBoard/addLeaderBoard");
+    EXPECT_TRUE(std::ranges::all_of(upload.body, [](char c) { return (c & 0x80) == 0; }));
+    EXPECT_THAT(Json::parse(upload.body)["userName"].get<std::string>(), testing::EndsWith("*Ali \"Sniper\" كريم"));
+    EXPECT_EQ(requests.back().status, 200);
+    EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Ali \\\"Sniper\\\" كريم"));
+    EXPECT_GT(Value("pref userRankValue"), 0);
+}
+
+}  // namespace
+}  // namespace korvane
