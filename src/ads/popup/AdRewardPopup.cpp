@@ -15,7 +15,8 @@
 namespace korvane {
 
 KORVANE_COMPONENT(AdRewardPopup, FIELDS(rewardImages, popUp, rewardText, rewardSound, claimAnimatorObject, _medals),
-                  OPERATIONS(HidePopup, PlayClaimAnimation, ClaimObjectOff, ShowPopupTestButton));
+                  OPERATIONS(ShowPopup, HidePopup, ShowAchievementReward, PlayClaimAnimation, ClaimObjectOff,
+                             ShowPopupTestButton));
 
 namespace {
 
