@@ -27,8 +27,10 @@ TEST_F(MainMenu, APlayerBootsWinsAMissionAndFindsItKept) {
     Back();
     Press("English");
     Press("Play");
-    Press("Mission 4");
+    Press("Mission 4");  // the first in the build, so the story comes first
     Drive("wait 2.5");
+    Press("Skip");
+    Drive("wait 1");
     ASSERT_EQ(Drive("autoplay 400")["result"], "SUCCESS");
     Drive("wait 6");
     Press("GUIManagerInGame.Menu");

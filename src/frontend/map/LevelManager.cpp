@@ -140,7 +140,8 @@ Routine LevelManager::LoadRoutine(int position) {
         co_await Seconds(kLoadingStepSeconds);
         bar->fillAmount = static_cast<float>(step) / kLoadingSteps;
     }
-    Scenes::Load(position == 1 ? kStoryIntroScene : kMissionIntroScene);
+    // The story opens the campaign: the first mission, or while that is not in the build, the first that is.
+    Scenes::Load(position == OpeningPosition() ? kStoryIntroScene : kMissionIntroScene);
 }
 
 }  // namespace korvane

@@ -50,6 +50,13 @@ bool IsMissionInstalled(int missionNum) {
     return (hasEnemies || HasSceneToItself(missionNum)) && Scenes::Exists(GameState::SceneName(missionNum));
 }
 
+int OpeningPosition() {
+    const auto& missions = Catalogue().missionsList;
+    const auto first = std::ranges::find_if(
+        missions, [](const MissionDetails::Mission& mission) { return IsMissionInstalled(mission.enumValue); });
+    return first == missions.end() ? 1 : static_cast<int>(first - missions.begin()) + 1;
+}
+
 int StarTotal() { return GameState::GetInstance().GetTotalStarsForCurrentMode(); }
 
 int StarsToOpen(int chapter) { return Catalogue().starsQualificationsList[chapter]; }

@@ -9,6 +9,9 @@ inline constexpr int kStarsPerMission = 3;
 /// Whether the mission's scene and enemies are in this build. The campaign steps over one that is not.
 bool IsMissionInstalled(int missionNum);
 
+/// The catalogue position of the first mission in this build: the one that the story opens.
+int OpeningPosition();
+
 int StarTotal();
 int StarsToOpen(int chapter);
 inline bool IsStarLocked(int chapter) { return StarTotal() < StarsToOpen(chapter); }
