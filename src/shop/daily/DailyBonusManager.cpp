@@ -40,13 +40,6 @@ std::string DateText(std::optional<Date> date) {
     return Calendar::Format(std::chrono::time_point_cast<std::chrono::milliseconds>(*date), "%Y-%m-%d");
 }
 
-int DaysSinceLogged(const StoredDate& stored, Date today) {
-    const std::optional<Date> previous = stored.Get();
-    Log::Info("Today: {}", DateText(today));
-    Log::Info("Previous: {}", DateText(previous));
-    return DaysSince(previous, today);
-}
-
 }  // namespace
 
 void DailyBonusManager::OnCreate() {
@@ -65,7 +58,7 @@ void DailyBonusManager::DailyBonusStart() {
     today = Today();
     if (kFirstPlay.Get() < 1) return;
     SetShown(dailyRewardBtn, true);
-    const int n = DaysSinceLogged(kFreeClaimDate, today);
+    const int n = CompareDates(kFreeClaimDate.Get(), today);
     if (n <= 0) {
         todayIsdone = true;
         Log::Info(" when you don't have daily bonus remaining today{}", kDailyClaim.Get());
@@ -130,13 +123,12 @@ void DailyBonusManager::ClaimBonus() {
         // The claim mark, the date and the reward reach the disk together.
         SaveBatch batch;
         kDailyClaim.Set(day);
-        Start(ShowPopUp(kFreePopupDelay, day, false));
+        Start(ShowPopUp(kFreePopupDelay, day));
         if (day <= _dailyBonuses.Count()) {
             _dailyBonuses[day - 1]->_claimState = DailyBonus::ClaimState::claimed;
             _dailyBonuses[day - 1]->StateUpdate();
         }
-        kFreeClaimDate.Set(Today());
-        Log::Info("DAILY BONUS :) :) :)");
+        AwardDailyBonus(Today());
         PayWithSound(day);
     }
     DailyBonusExtra();
@@ -146,7 +138,7 @@ void DailyBonusManager::DailyBonusExtra() {
     SetAllShown({claimBtn, regularTxt}, false);
     SetAllShown({claimAdBtn, AdText}, true);
     today = Today();
-    const int m = DaysSinceLogged(kVideoClaimDate, today);
+    const int m = CompareDates(kVideoClaimDate.Get(), today);
     if (m < 1) {
         OfferNothingMore();
         SetDaysStatus();
@@ -186,12 +178,12 @@ bool DailyBonusManager::ClaimBonusFromAd() {
     SaveBatch batch;
     kDailyClaim.Set(day);
     SetShown(claimAdBtn, false);
-    Start(ShowPopUp(kVideoPopupDelay, day, true));
+    Start(ShowPopUpExtra(kVideoPopupDelay, day));
     if (day <= _dailyBonuses.Count()) {
         _dailyBonuses[day - 1]->_claimState = DailyBonus::ClaimState::claimed;
         _dailyBonuses[day - 1]->StateUpdate();
     }
-    kVideoClaimDate.Set(Today());
+    AwardDailyBonusExtra(Today());
     PayWithSound(day);
     return true;
 }
@@ -201,15 +193,38 @@ void DailyBonusManager::PayWithSound(int paidDay) {
     Pay(paidDay);
 }
 
-Routine DailyBonusManager::ShowPopUp(float seconds, int shownDay, bool afterVideo) {
-    co_await Seconds(seconds);
+int DailyBonusManager::CompareDates(std::optional<Date> dateOld, Date dateNew) {
+    Log::Info("Today: {}", DateText(dateNew));
+    Log::Info("Previous: {}", DateText(dateOld));
+    return DaysSince(dateOld, dateNew);
+}
+
+void DailyBonusManager::AwardDailyBonus(Date awarded) {
+    kFreeClaimDate.Set(awarded);
+    SavePreferences();
+    Log::Info("DAILY BONUS :) :) :)");
+}
+
+void DailyBonusManager::AwardDailyBonusExtra(Date awarded) {
+    kVideoClaimDate.Set(awarded);
+    SavePreferences();
+}
+
+void DailyBonusManager::ShowTilePopup(int shownDay) {
     SetShown(PopupView, true);
     if (shownDay >= 1 && shownDay <= _dailyBonuses.Count()) _dailyBonuses[shownDay - 1]->ShowPopUpView(true);
-    if (afterVideo) {
-        CallAfter(kPopupSeconds, "CloseDailyBonusExtra", &DailyBonusManager::CloseDailyBonusExtra);
-    } else {
-        CallAfter(kPopupSeconds, "CloseDailyBonus", &DailyBonusManager::CloseDailyBonus);
-    }
+}
+
+Routine DailyBonusManager::ShowPopUp(float seconds, int shownDay) {
+    co_await Seconds(seconds);
+    ShowTilePopup(shownDay);
+    CallAfter(kPopupSeconds, "CloseDailyBonus", &DailyBonusManager::CloseDailyBonus);
+}
+
+Routine DailyBonusManager::ShowPopUpExtra(float seconds, int shownDay) {
+    co_await Seconds(seconds);
+    ShowTilePopup(shownDay);
+    CallAfter(kPopupSeconds, "CloseDailyBonusExtra", &DailyBonusManager::CloseDailyBonusExtra);
 }
 
 void DailyBonusManager::CloseDailyBonus() {

@@ -43,6 +43,13 @@ public:
     /// Makes the next start begin the ladder again.
     void ResetPrevious();
 
+    /// Whole days from `dateOld` to `dateNew`; a date that cannot be read counts as never.
+    static int CompareDates(std::optional<DailyLadder::Date> dateOld, DailyLadder::Date dateNew);
+    /// The free claim's date. Saved.
+    static void AwardDailyBonus(DailyLadder::Date awarded);
+    /// The video claim's date. Saved.
+    static void AwardDailyBonusExtra(DailyLadder::Date awarded);
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -53,7 +60,9 @@ private:
     /// Shows the come-back text in place of the video offer.
     void OfferNothingMore();
     void PayWithSound(int day);
-    Routine ShowPopUp(float seconds, int day, bool afterVideo);
+    void ShowTilePopup(int day);
+    Routine ShowPopUp(float seconds, int day);
+    Routine ShowPopUpExtra(float seconds, int day);
 
     DailyLadder::Date today{};
     static inline Ref<DailyBonusManager> dailyBonusManager;
