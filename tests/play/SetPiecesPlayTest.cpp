@@ -65,6 +65,13 @@ const SetPiece kSetPieces[] = {
      "",
      0,
      0},
+    {"Getaway",
+     k_JungleNight_Getaway,
+     {{{"Normal1", {14, 0, 30}, 230}, {"Normal1", {-4, 0, 44}, 180}}, {{"Normal1", {-22, 0, 54}, 160}}},
+     "",
+     0,
+     0,
+     false},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 

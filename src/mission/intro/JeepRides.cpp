@@ -2,6 +2,7 @@
 
 #include "mission/GameController.h"
 #include "mission/intro/StartCamScript.h"
+#include "mission/mines/LandMines.h"
 #include "mission/script/Script.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
@@ -75,6 +76,9 @@ void JeepMoveGetAway::OnFrame() {
         return Script::Complete(2);
     }
     if (waypointIndex++ != kMinefield) return;
+    // Mines shot clear before the jeep gets there would never start it again.
+    const Ref<LandMineManager> mines = LandMineManager::Instance();
+    if (mines && mines->totalMines == 0) return;
     StopJeep();
     Script::NotifyObjective(1, 1);
 }

@@ -22,6 +22,7 @@ constexpr float kFastestTurn = 230;  // degrees a second
 constexpr float kReactionSeconds = 0.3f;
 constexpr float kTurnGain = 0.3f;  // the share of the remaining angle that a frame's drag asks for
 constexpr float kSightsFrom = 14;
+constexpr float kSmallMark = 0.2f;  // metres across, below which it takes the sights to hit
 constexpr float kRethinkSeconds = 1;
 constexpr float kCalmSeconds = 1.5f;
 
@@ -146,7 +147,8 @@ void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
         return;
     }
     const bool chasing = ShouldChase(mark);
-    WantSights(player, distance > kSightsFrom && weapon.bulletsLeft > 0 && !chasing);
+    const bool isSmall = mark.radius < kSmallMark;  // a head behind cover, or a mine
+    WantSights(player, (distance > kSightsFrom || isSmall) && weapon.bulletsLeft > 0 && !chasing);
     if (const auto step = chasing ? legs.Towards(Feet(player), mark.object->Position()) : std::nullopt) {
         Walk(player, *step, false);
     }

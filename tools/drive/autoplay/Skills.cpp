@@ -3,6 +3,7 @@
 #include "ai/boss/BossAI.h"
 #include "ai/damage/EnemyHealth.h"
 #include "mission/checkpoints/Checkpoint.h"
+#include "mission/mines/LandMines.h"
 #include "mission/objectives/GPSIndicator.h"
 #include "mission/targets/Errands.h"
 #include "platform/core/Time.h"
@@ -15,11 +16,11 @@
 namespace korvane::drive {
 namespace {
 
-constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::kVehicles,
-                                Layers::kEnemies, Layers::kBreakables, Layers::kHeadsAndHostages,
-                                Layers::kTargets};
-/// A wrecked target goes up in flames.
+constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::kLooseProps,       Layers::kVehicles,
+                                Layers::kEnemies, Layers::kBreakables, Layers::kHeadsAndHostages, Layers::kTargets};
+/// A wrecked target goes up in flames, and a mine that is shot blows up.
 constexpr float kTargetBlastBerth = 4;
+constexpr float kMineBlastBerth = 5;
 /// A checkpoint is stood in for this long, so that whatever it starts has time to happen.
 constexpr float kCheckpointPatience = 4;
 
@@ -85,6 +86,12 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
         if (target->destructed) continue;
         if (const auto point = ShootablePoint(eye, target->Object())) {
             marks.push_back({target->Object(), *point, 0.3f, false, kTargetBlastBerth});
+        }
+    }
+    for (const Ref<MineScript>& mine : FindComponents<MineScript>()) {
+        if (!mine->activated) continue;
+        if (const auto point = ShootablePoint(eye, mine->Object())) {
+            marks.push_back({mine->Object(), *point, 0.15f, false, kMineBlastBerth});
         }
     }
 }

@@ -10,7 +10,8 @@
 // shown are to be shot, chased or walked to.
 namespace korvane::drive {
 
-/// Adds the targets to wreck that a shot from the eye would meet, and makes the fleeing boss the first to shoot.
+/// Adds the targets to wreck and the mines to set off that a shot from the eye would meet, and makes the fleeing boss
+/// the first to shoot.
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks);
 
 /// Whether to keep walking after this mark while shooting at it: one who runs away.
