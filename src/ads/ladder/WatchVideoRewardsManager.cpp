@@ -161,7 +161,7 @@ void WatchVideoRewardsManager::UpdateRewardScreen() {
         const RewardButtonData& widgets = rewardButtonsData[i];
         const RewardButtonDetails& step = steps[i];
         const bool highlighted = i == watched;
-        widgets.Heading->text = step.HeadingText;
+        widgets.Heading->SetTerm(step.HeadingText);
         widgets.CoinsAmount->text = std::to_string(step.Amount);
         widgets.RewardLogo->picture = step.Logo;
         widgets.ParentButton->interactable = highlighted;
@@ -207,7 +207,7 @@ void WatchVideoRewardsManager::GiveReward() {
     LoadingAdGO->SetActive(false);
     RewardGivenLogo->picture = step.Logo;
     RewardGivenLogo->fit = ImageFit::Inside;
-    RewardGivenText->text = step.HeadingText;
+    RewardGivenText->SetTerm(step.HeadingText);
 
     const int watched = kRewardVideosWatched.Add(1);
     if (watched % kSteps == 0) {
