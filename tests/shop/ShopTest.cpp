@@ -199,7 +199,8 @@ TEST_F(WeaponShop, NoTextIsClippedInAnyLanguage) {
         for (const std::string_view view : {"M1911", "Mp5", "Armor"}) {
             Press(view);
             Buy();
-            for (const Json& text : Drive("texts")["texts"]) EXPECT_EQ(text["clipped"], false) << language << text;
+            const Json texts = Drive("texts")["texts"];
+            for (const Json& text : texts) EXPECT_EQ(text["clipped"], false) << language << text;
             CloseThePopups();
         }
     }
