@@ -49,7 +49,7 @@ TEST_F(AchievementsScreen, ClaimsInTheSameSecondAllPayAndSurviveAnImmediateResta
     EXPECT_EQ(Medals(), before + owed);
     EXPECT_EQ(Claimable(), 0);
     EXPECT_EQ(AchievementsManager::GetInstance().GetUnclaimedMedals(), 0);
-    Drive("press AchievementsUI.Back\nwait 0.5\npress GUIManager.ShowMapGui");
+    Drive("key Escape down\nkey Escape up\nwait 0.5\npress GUIManager.ShowMapGui");
 }
 
 TEST_F(AchievementsScreen, ListsOpenTiersByProgressThenTheClaimedOnes) {
