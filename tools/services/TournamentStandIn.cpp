@@ -21,19 +21,20 @@ struct Rival {
     int kills, headShots, fired, hit, longestShot, seconds;
 };
 
+// A field that one good run of an endless mission can climb into.
 constexpr Rival kRivals[] = {
-    {"Nadia Storm", 412, 160, 2900, 1710, 188, 9300},
-    {"Viktor_88", 388, 121, 3100, 1620, 240, 10100},
-    {"Sgt. Okafor", 351, 140, 2500, 1500, 151, 7800},
-    {"Mei-Lin", 290, 99, 2100, 1200, 132, 6400},
-    {"Rafael \"Ghost\"", 244, 60, 2400, 1100, 305, 5900},
-    {"Tomasz", 201, 70, 1500, 900, 99, 5100},
-    {"Aisha & Co", 188, 45, 1700, 820, 121, 4700},
-    {"Jonas", 150, 38, 1400, 700, 87, 4100},
-    {"كريم", 122, 30, 1000, 560, 110, 3500},
-    {"Lena Brandt", 97, 21, 900, 430, 76, 2900},
-    {"Kenji", 64, 12, 700, 300, 58, 2000},
-    {"Priya", 31, 9, 400, 150, 44, 1200},
+    {"Nadia Storm", 48, 19, 300, 170, 88, 1500},
+    {"Viktor_88", 40, 12, 310, 160, 120, 1300},
+    {"Sgt. Okafor", 33, 14, 250, 150, 75, 1100},
+    {"Mei-Lin", 27, 9, 210, 120, 66, 900},
+    {"Rafael \"Ghost\"", 22, 6, 240, 110, 152, 800},
+    {"Tomasz", 18, 7, 150, 90, 49, 700},
+    {"Aisha & Co", 14, 4, 170, 82, 60, 600},
+    {"Jonas", 11, 3, 140, 70, 43, 500},
+    {"كريم", 8, 3, 100, 56, 55, 400},
+    {"Lena Brandt", 6, 2, 90, 43, 38, 300},
+    {"Kenji", 4, 1, 70, 30, 29, 200},
+    {"Priya", 2, 0, 40, 15, 22, 100},
 };
 
 std::string ServerDate(system_clock::time_point time) {

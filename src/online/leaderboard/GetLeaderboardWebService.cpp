@@ -84,7 +84,7 @@ KORVANE_COMPONENT(SecondaryFBUI,
 void GetLeaderboardWebService::OnCreate() {
     instance = this;
     flag = "points";
-    if (title) title->text = Translate(TabOf(0).title);
+    if (title) title->SetTerm(TabOf(0).title);
     SetAllShown(tabButtonHighlight, false);
     if (!tabButtonHighlight.empty()) SetShown(tabButtonHighlight[0], true);
 }
@@ -106,7 +106,7 @@ void GetLeaderboardWebService::LegendaryClicked() {
 void GetLeaderboardWebService::SwitchList(int tabValue) {
     if (IsOpen(loadingScreen)) return;
     const StatisticTab& tab = TabOf(tabValue);
-    if (title) title->text = Translate(tab.title);
+    if (title) title->SetTerm(tab.title);
     if (std::exchange(flag, tab.flag) == tab.flag) return;
     SetAllShown(tabButtonHighlight, false);
     if (tabValue >= 0 && tabValue < tabButtonHighlight.Count()) SetShown(tabButtonHighlight[tabValue], true);

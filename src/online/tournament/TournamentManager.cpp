@@ -179,7 +179,7 @@ void TournamentManager::FillTexts(const std::string& heading) {
     const std::string reward = Stored(rewardTextString, tID);
     SetTexts(rewardTexts, reward);
     SetTexts(titleTexts, Stored(titleTextString, tID));
-    if (headingText) headingText->text = Translate(heading);
+    if (headingText) headingText->SetTerm(heading);
     const Reward read = ReadReward(reward);
     rewardValueList = read.byRank;
     if (rewardValueList.empty()) rewardValue = read.single;

@@ -86,7 +86,7 @@ TEST_F(TournamentScreens, APlayerJoinsPlaysAndClaimsOnceAfterTheEnd) {
 TEST_F(TournamentScreens, OnlyTheRewardedRanksClaimOrWearABadge) {
     Open();
     JoinAs("Ali");
-    Played(300, 20000);  // fourth in kills, first in time
+    Played(30, 20000);  // fourth in kills, first in time
     Press("TournamentManager.CloseTournamentLeaderBoard");
     standIns.Command("end-tournament");
     ShowMainMenuAgain();
