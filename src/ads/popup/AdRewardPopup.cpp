@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "player/body/FPSPlayer.h"
 #include "state/SoundEffects.h"
+#include "state/Translate.h"
 #include "state/statistics/GameStatisticsManager.h"
 
 namespace korvane {
@@ -69,10 +70,12 @@ std::string AdRewardPopup::TypeAndAmount(AdRewardType type, int Amount) {
             break;
         }
     }
-    if (word != "Health") return fmt::format("{} +{}", word, Amount);
+    // The word follows the player's language; a kind called by its own name stays as it is.
+    const std::string shown = word == name ? word : Translate(word);
+    if (word != "Health") return fmt::format("{} +{}", shown, Amount);
     const Ref<FPSPlayer> player = FPSPlayer::Find();
     const float maximum = player ? player->maximumHitPoints : 100;
-    return fmt::format("Health +{}%", CeilToInt(static_cast<float>(Amount) / maximum * 100));
+    return fmt::format("{} +{}%", shown, CeilToInt(static_cast<float>(Amount) / maximum * 100));
 }
 
 void AdRewardPopup::HidePopup() {
