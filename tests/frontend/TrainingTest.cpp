@@ -24,6 +24,7 @@ TEST_F(Training, FingersClearEveryWaveAndTheRangeSendsThePlayerBack) {
     EXPECT_EQ(Value("pref TrainingDone"), 1);
     const Json primary = Value("pref primaryWeaponGun"), secondary = Value("pref secWeaponGun");
 
+    const Json grenades = Value("pref Grenades");
     const Json played = Drive("autoplay 120");
     EXPECT_EQ(played["scene"], "Menu 1");
     EXPECT_LT(played["seconds"], 60);
@@ -31,6 +32,7 @@ TEST_F(Training, FingersClearEveryWaveAndTheRangeSendsThePlayerBack) {
     EXPECT_EQ(Count(log, "STEP: 6, wave_1_complete"), 1);
     EXPECT_EQ(Count(log, "STEP: 7, wave_2_complete"), 1);
     EXPECT_GE(Count(log, "STEP: 8, wave_3_complete"), 2);  // the last wave's start, and the completion, repeated
+    EXPECT_LT(Value("pref Grenades"), grenades);           // thrown at the targets that stand together
     EXPECT_EQ(Value("pref primaryWeaponGun"), secondary);
     EXPECT_EQ(Value("pref secWeaponGun"), primary);
 }

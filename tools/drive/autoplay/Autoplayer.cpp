@@ -3,6 +3,7 @@
 #include "drive/autoplay/Skills.h"
 
 #include "drive/Driver.h"
+#include "frontend/training/TutorialManager.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/objectives/WarningNotify.h"
 #include "platform/core/Time.h"
@@ -134,8 +135,18 @@ std::optional<Mark> Autoplayer::ChooseMark(const FPSPlayer& player) {
     return best;
 }
 
+/// Live practice targets that stand close about `mark`, the mark's own among them.
+int TargetsAround(const Mark& mark) {
+    constexpr float kBlastReach = 3;
+    if (!mark.object->Get<TargetAI>()) return 0;
+    return static_cast<int>(std::ranges::count_if(FindComponents<TargetAI>(), [&](const Ref<TargetAI>& target) {
+        return target->isOn && Distance(target->Position(), mark.object->Position()) < kBlastReach;
+    }));
+}
+
 void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
     lastFought = Time::Now();
+    if (TargetsAround(mark) >= 2 && Time::Now() > lastThrown + 3 && Throw(player, mark)) return;
     const WeaponBehavior& weapon = player.Weapon();
     const Vec3 way = mark.point - Eye(player);
     const float distance = Length(way);
@@ -157,6 +168,17 @@ void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
     const float tolerance = Degrees(std::atan2(mark.radius, distance)) * (player.InputComponent->fireHold ? 2 : 1);
     const bool triggerIsReset = !weapon.semiAuto || Time::FrameCount() % 8 < 4;
     if (off < tolerance && distance >= mark.keepAway && triggerIsReset) hands.HoldFire();
+}
+
+// A grenade among targets that stand together, as the range teaches; lobbed a little high, since it falls short.
+bool Autoplayer::Throw(FPSPlayer& player, const Mark& mark) {
+    constexpr float kLobDegrees = 8;
+    const Vec3 way = mark.object->Position() - Eye(player);
+    const Vec3 lob = Euler(-kLobDegrees, 0, 0) * Vec3(0, 0, 1);
+    const Vec3 aim = Euler(0, YawOf(way), 0) * (lob * Length(Horizontal(way))) + kUp * way.y;
+    if (Face(player, aim) > 1.5f || !hands.Tap("Grenade")) return true;
+    lastThrown = Time::Now();
+    return true;
 }
 
 void Autoplayer::WantSights(const FPSPlayer& player, bool up) {

@@ -35,6 +35,8 @@ private:
 
     std::optional<Mark> ChooseMark(const FPSPlayer& player);
     void Fight(FPSPlayer& player, const Mark& mark);
+    /// Answers whether the frame went to it.
+    bool Throw(FPSPlayer& player, const Mark& mark);
     void TendWeapon(FPSPlayer& player, bool fighting);
     void WantSights(const FPSPlayer& player, bool up);
 
@@ -55,6 +57,7 @@ private:
     Ref<SceneObject> quarry;
     float lastFought = -kInfinity;
     float lastSwitched = -kInfinity;
+    float lastThrown = -kInfinity;
 
     std::optional<Errand> errand;
     std::vector<Setback> setbacks;
