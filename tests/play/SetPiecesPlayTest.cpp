@@ -1,6 +1,8 @@
 #include "drive/autoplay/Loadout.h"
 #include "platform/core/Enum.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/PropertyList.h"
+#include "player/body/FPSPlayer.h"
 #include "state/GameState.h"
 #include "state/Prefs.h"
 #include "state/tables/MissionDetails.h"
@@ -30,6 +32,8 @@ struct SetPiece {
     float failsAfter;
     /// Whether waiting loses it at all.
     bool isLostByWaiting = true;
+    /// The vehicle that the player rides throughout, if any.
+    const char* ride = nullptr;
 };
 
 void PrintTo(const SetPiece& piece, std::ostream* out) { *out << piece.scene; }
@@ -71,7 +75,18 @@ const SetPiece kSetPieces[] = {
      "",
      0,
      0,
-     false},
+     false,
+     "GetawayJeep"},
+    {"Escape",
+     k_SeaPortNight_Escape,
+     {{{"Cover1", {8, 0, 24}, 200, "Car"}, {"Cover1", {-6, 0, 26}, 160, "Car"}},
+      {{"Cover1", {20, 0, 30}, 230, "Car"}, {"Cover1", {16, 0, 36}, 200, "Car"}},
+      {{"Cover1", {-8, 0, 48}, 160, "Car"}, {"Cover1", {2, 0, 50}, 200, "Car"}}},
+     "",
+     0,
+     0,
+     false,
+     "VehicleEscape"},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 
@@ -117,8 +132,15 @@ protected:
     bool Shows(std::string_view text) { return Contains(Drive("texts").dump(), text); }
 };
 
-// Each win rule asks for the mechanic's work as well as the kills, so a success is the work done.
-TEST_P(SetPiecePlay, ADecentPlayerSucceeds) { EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS"); }
+// Each win rule asks for the mechanic's work as well as the kills, so a success is the work done. A rider is still in
+// his seat at the end.
+TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
+    EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
+    if (const char* ride = GetParam().ride) {
+        const Vec3 eye = FPSPlayer::Find()->mainCamTransform->Position();
+        EXPECT_LT(Distance(Horizontal(eye), Horizontal(FindObject(ride)->Position())), 2);
+    }
+}
 
 using IdleSetPiecePlay = SetPiecePlay;
 

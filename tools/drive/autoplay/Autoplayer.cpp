@@ -163,7 +163,8 @@ void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
     if (const auto step = chasing ? legs.Towards(Feet(player), mark.object->Position()) : std::nullopt) {
         Walk(player, *step, false);
     }
-    if (distance < mark.keepAway || (mark.isUrgent && distance < kSightsFrom)) hands.Push({0, -1});
+    const bool backsOff = distance < mark.keepAway || (mark.isUrgent && distance < kSightsFrom);
+    if (backsOff && !IsAboard(player)) hands.Push({0, -1});
 
     const float tolerance = Degrees(std::atan2(mark.radius, distance)) * (player.InputComponent->fireHold ? 2 : 1);
     const bool triggerIsReset = !weapon.semiAuto || Time::FrameCount() % 8 < 4;
@@ -248,6 +249,7 @@ float Autoplayer::Face(const FPSPlayer& player, Vec3 direction) {
 
 // Past nine tenths forward the stick sprints, and only below a half does it stop sprinting.
 void Autoplayer::Walk(const FPSPlayer& player, const Legs::Step& step, bool hurry) {
+    if (IsAboard(player)) return;  // a rider keeps his seat and only shoots
     const Vec3 local = Euler(0, -YawOf(player.mainCamTransform->Forward()), 0) * step.direction;
     const float strength = hurry ? 1 : player.Weapon().isSprinting ? 0.45f : 0.85f;
     hands.Push(Vec2(local.x, local.z) * strength);

@@ -10,7 +10,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
+#include "player/body/FPSPlayer.h"
 #include "player/drone/Drone.h"
+#include "player/movement/FPSRigidBodyWalker.h"
 #include "state/Layers.h"
 
 namespace korvane::drive {
@@ -97,6 +99,8 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
 }
 
 bool ShouldChase(const Mark& mark) { return mark.object && mark.object->Get<BossAI>(); }
+
+bool IsAboard(const FPSPlayer& player) { return player.FPSWalkerComponent->IsRiding(); }
 
 void AddSetPieceErrands(std::vector<Errand>& errands) {
     for (const Ref<EnemyHealth>& enemy : EnemyHealth::Living()) {

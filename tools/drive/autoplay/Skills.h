@@ -17,6 +17,9 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks);
 /// Whether to keep walking after this mark while shooting at it: one who runs away.
 bool ShouldChase(const Mark& mark);
 
+/// Whether the player rides a vehicle, and so should stay where he is put.
+bool IsAboard(const FPSPlayer& player);
+
 /// Adds the set pieces worth walking to: the boss while he runs, and every lit checkpoint.
 void AddSetPieceErrands(std::vector<Errand>& errands);
 
