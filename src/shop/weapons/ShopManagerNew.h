@@ -82,6 +82,10 @@ public:
     /// The popups' video buttons, each with a text for its amount.
     List<Ref<SceneObject>> medalButtonsInPopup, cashButtonsInPopup;
     List<Ref<Image>> adButtonImages;
+    /// What the popups show of the pending charge: the picture of the goods, the amount and its currency.
+    List<Ref<Image>> chargePictures;
+    List<Ref<Label>> chargeTexts;
+    List<Ref<SceneObject>> chargeCashIcons, chargeMedalIcons;
 
     // What is chosen: a gun's tile (0 to 11), the grenades (12) or the armour (13).
     const ShopWeapon* selectedWeapon = nullptr;
@@ -185,6 +189,7 @@ private:
     void GrantPendingGoods();
     void HandOverAfterPurchase();
     void SetUpgradeSliderValues();
+    void ShowPendingCharge();
     void ChooseLoadout(bool primary);
     bool IsWeaponOwned() const;
     bool TutorialAllows(std::initializer_list<TutorialState> states) const;

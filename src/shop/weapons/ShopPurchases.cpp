@@ -87,7 +87,16 @@ void ShopManagerNew::ConfirmPurchasePopup() {
     } else {
         confirmPurchase->SetActive(true);
     }
+    ShowPendingCharge();
     CheckAndSetAdButtonState();
+}
+
+void ShopManagerNew::ShowPendingCharge() {
+    for (const Ref<Image>& picture : chargePictures) picture->picture = gunImage->picture;
+    for (const Ref<Label>& text : chargeTexts) text->text = std::to_string(currencyRequired);
+    const bool cash = shop::IsCash(currencyType);
+    SetAllShown(chargeCashIcons, cash);
+    SetAllShown(chargeMedalIcons, !cash);
 }
 
 void ShopManagerNew::ConfirmGrenadeUpgrade() {
