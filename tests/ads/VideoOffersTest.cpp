@@ -67,6 +67,13 @@ TEST_F(VideoOffers, AVideoOnTheMapUnlocksTheNextMission) {
     EXPECT_EQ(Value("pref MissionsCompleted"), 4);
 }
 
+TEST_F(VideoOffers, TheLadderStartsAgainFromAPlaceItDoesNotHave) {
+    Drive(fmt::format("{}\npref RewardRefillCurrentNum 9\npref RewardVideosWatched 7\nboot\nwait 2.5", kMenuOnce));
+    Drive("press 'Free rewards'\nwait 0.5");
+    EXPECT_EQ(Value("get WatchVideoRewardsManager.currentReward"), "Medals");
+    EXPECT_EQ(Value("pref RewardRefillCurrentNum"), 0);
+}
+
 TEST_F(VideoOffers, TheLadderPaysEachStepOnceAndCyclesItsLists) {
     Drive(fmt::format("{}\nboot\nwait 2.5\npress 'Free rewards'\nwait 0.5", kMenuOnce));
     EXPECT_EQ(Value("get WatchVideoRewardsManager.currentReward"), "Medals");

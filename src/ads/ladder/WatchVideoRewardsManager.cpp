@@ -143,6 +143,12 @@ void WatchVideoRewardsManager::FindCurrentRefillToUse() {
     const std::string complete = kRewardListComplete.Get();
     if (complete == "False") randomListsInUse = false;
     if (complete == "True") randomListsInUse = true;
+    // A place saved for other lists than these starts their first ladder again.
+    const int lists = CurrentRewardRefill().Count();
+    const int list = kRewardRefillCurrentNum.Get();
+    if (list < 0 || list >= lists) kRewardRefillCurrentNum.Set(0);
+    const int watched = kRewardVideosWatched.Get();
+    if (watched < 0 || watched >= kSteps) kRewardVideosWatched.Set(0);
 }
 
 const RewardButtonDetails& WatchVideoRewardsManager::CurrentStep() const {

@@ -122,8 +122,8 @@ void AdsManagerJQ::Grant(AdRewardType kind) {
             if (!AdRewardPopup::Instance()) return;
             Announce(kind, hpAmountReward);
             if (!screen) return;
-            screen->AdHealthMenu->SetActive(false);
-            if (screen->hud) screen->hud->healthCounter->Object().SetActive(true);
+            if (screen->AdHealthMenu) screen->AdHealthMenu->SetActive(false);
+            if (screen->hud && screen->hud->healthCounter) screen->hud->healthCounter->Object().SetActive(true);
             screen->adPanelSkipped = true;
             return;
         }
