@@ -237,6 +237,21 @@ TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
     EXPECT_TRUE(FindComponent<CarAI>());
 }
 
+TEST_F(SetPieces, ACarBacksOffFromWhatBlocksItsWayAndDrivesOnOnceItIsGone) {
+    Begin(k_JungleDay_Hostages);
+    Drive("show Convoy\nwait 1");
+    const Ref<CarAI> car = FindComponent<CarAI>();
+    const Ref<SceneObject> block = Spawn(Template("test/Block"), car->Position() + car->Forward() * 6.f);
+
+    ASSERT_TRUE(Within(6, [&] { return !car->goForward; }));
+    const Vec3 where = car->Position();
+    EXPECT_TRUE(Within(4, [&] { return Dot(car->Position() - where, car->Forward()) < -0.5f; })) << "reverses";
+    EXPECT_EQ(car->wayPointIndex, 0);
+
+    block->Destroy();
+    EXPECT_TRUE(Within(20, [&] { return car->wayPointIndex > 0; }));
+}
+
 TEST_F(SetPieces, TrafficKeepsGoingRound) {
     Begin(k_JungleDay_Hostages);
     Drive("show Traffic");

@@ -87,6 +87,13 @@ const SetPiece kSetPieces[] = {
      0,
      false,
      "VehicleEscape"},
+    {"Shipments",
+     k_SeaPortFirst,
+     {{{"Normal1", {6, 0, 36}}, {"Normal1", {18, 0, 38}, 200}}, {{"Normal1", {-10, 0, 50}, 160}}},
+     "",
+     0,
+     0,
+     false},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 

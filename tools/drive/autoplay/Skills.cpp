@@ -5,6 +5,8 @@
 #include "mission/checkpoints/Checkpoint.h"
 #include "mission/mines/LandMines.h"
 #include "mission/objectives/GPSIndicator.h"
+#include "mission/props/Props.h"
+#include "mission/targets/Demolition.h"
 #include "mission/targets/Errands.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -88,6 +90,16 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
         if (target->destructed) continue;
         if (const auto point = ShootablePoint(eye, target->Object())) {
             marks.push_back({target->Object(), *point, 0.3f, false, kTargetBlastBerth});
+        }
+    }
+    // What only a blast breaks is blown up with the drum beside it.
+    for (const Ref<BreakableObject>& drum : FindComponents<BreakableObject>()) {
+        const auto isInReach = [&](const Ref<WeaponRepository>& shipment) {
+            return !shipment->destroyed && Distance(shipment->Position(), drum->Position()) < drum->radius;
+        };
+        if (drum->broken || std::ranges::none_of(FindComponents<WeaponRepository>(), isInReach)) continue;
+        if (const auto point = ShootablePoint(eye, drum->Object())) {
+            marks.push_back({drum->Object(), *point, 0.3f, false, drum->radius + 1});
         }
     }
     for (const Ref<MineScript>& mine : FindComponents<MineScript>()) {
