@@ -1,11 +1,14 @@
 #include "ads/Wiring.h"
 
 #include "ads/buttons/AdButtonScheduling.h"
+#include "ads/ladder/WatchVideoRewardsManager.h"
 #include "ads/manager/AdsManagerJQ.h"
+#include "ads/panels/AdmobNativeAD.h"
 #include "ads/popup/AdRewardPopup.h"
 #include "ads/rewards/RewardOwners.h"
 #include "frontend/menu/MenuPorts.h"
 #include "mission/screen/ScreenPorts.h"
+#include "platform/scene/Scenes.h"
 #include "player/MissionLink.h"
 #include "shop/weapons/ShopManagerNew.h"
 
@@ -26,6 +29,16 @@ void ShowFirstLoadInterstitial() {
     ads.firstLoadCalled = true;
 }
 
+/// The back key closes the ladder or our other games before anything beneath them.
+bool CloseAdPanel() {
+    Ref<SceneObject> open;
+    if (const auto ladder = FindComponent<WatchVideoRewardsManager>()) open = &ladder->Object();
+    if (const auto promoter = FindComponent<CrossPromoter>()) open = &promoter->Object();
+    if (!open) return false;
+    open->SetActive(false);
+    return true;
+}
+
 void WireMenu() {
     MenuPorts& ports = *menuPorts;
     ports.showBanner = [] { Ads().ShowBannerAd(); };
@@ -37,6 +50,7 @@ void WireMenu() {
     ports.isRewardedAvailable = [] { return Ads().IsRewardedAvailable(); };
     ports.showMissionUnlockVideo = [] { Ads().ShowRewardedVideo(AdRewardType::mission_unlock, 0); };
     ports.hideRewardPopup = HideRewardPopup;
+    ports.backFromAdPanels = CloseAdPanel;
     ports.announceReward = [](AdRewardType kind, int amount) {
         if (const Ref<AdRewardPopup> popup = AdRewardPopup::Instance()) popup->ShowPopup(kind, amount, true);
     };

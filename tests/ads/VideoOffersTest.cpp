@@ -72,6 +72,9 @@ TEST_F(VideoOffers, TheLadderStartsAgainFromAPlaceItDoesNotHave) {
     Drive("press 'Free rewards'\nwait 0.5");
     EXPECT_EQ(Value("get WatchVideoRewardsManager.currentReward"), "Medals");
     EXPECT_EQ(Value("pref RewardRefillCurrentNum"), 0);
+    Drive("key Escape down\nkey Escape up\nwait 0.5");
+    EXPECT_EQ(Try("get WatchVideoRewardsManager.currentReward")["ok"], false) << "the back key closes the ladder";
+    EXPECT_EQ(Try("press 'Free rewards'")["ok"], true) << "and nothing else";
 }
 
 TEST_F(VideoOffers, TheLadderPaysEachStepOnceAndCyclesItsLists) {

@@ -50,7 +50,8 @@ void GUIManager::AnswerBackKey() {
 bool GUIManager::CloseTopPopup() {
     const MenuPorts& ports = *menuPorts;
     return HideIfOpen(leaderBoardLOGINPANEL) || ports.backFromTickets() || ports.backFromTournament() ||
-           CloseIfOpen(adRewardPopup, ports.hideRewardPopup) || CloseIfOpen(weaponBuyPopup, ports.closePurchasePopup) ||
+           CloseIfOpen(adRewardPopup, ports.hideRewardPopup) || ports.backFromAdPanels() ||
+           CloseIfOpen(weaponBuyPopup, ports.closePurchasePopup) ||
            CloseIfOpen(weaponUpgradePopup, ports.closeUpgradePopup) ||
            CloseIfOpen(ratePopup, [] { FindComponent<RateScript>()->Later(); }) || HideIfOpen(starterDialogue) ||
            ports.backFromDailyBonus() || HideIfOpen(ModeErrorNotificationObject) ||

@@ -25,6 +25,7 @@ struct MenuPorts {
     Call closeUpgradePopup = Nothing;
     Call closeAchievements = Nothing;
     Question backFromDailyBonus = No;  ///< closes the daily bonus, and answers whether it was open
+    Question backFromAdPanels = No;    ///< closes the reward ladder or our other games, if one is open
     Call forceBuySelectedWeapon = Nothing;
 
     // Advertising.
