@@ -230,6 +230,7 @@ void ShopManagerNew::PreviewScrollItem(WeaponScrollItem& item) {
     const bool buys = !owned || !shop::IsMaxed(figures, level);
     SetAllShown({primaryText->Object().Parent(), secondaryText->Object().Parent()}, owned);
     buyButton->SetActive(buys);
+    gunPrice->Object().Parent()->SetActive(buys);  // a gun at its top level has nothing left to sell
     ShowEither(!owned, buyText, upgradeText);
     if (!buys) SetAllShown({buyText, upgradeText}, false);
 
@@ -289,7 +290,7 @@ void ShopManagerNew::ShowGrenadeOrArmor(PreviewType type) {
     for (int mark = 0; mark < std::ssize(weaponLevelImages); ++mark) weaponLevelImages[mark]->SetActive(mark < level);
 
     SetAllShown({primaryText->Object().Parent(), secondaryText->Object().Parent(), upgradeText}, false);
-    SetAllShown({buyButton, buyText}, true);
+    SetAllShown({buyButton, buyText, gunPrice->Object().Parent()}, true);
     gAUpgradeButton->SetActive(shop::CanRaiseKitLevel(level));
     ShowEither(shop::IsCash(held.currency), cashImage, medalImage);
     ShowEither(shop::IsCash(held.upgradeCurrency), gAcashImage, gAmedalImage);

@@ -27,8 +27,8 @@ void ShowCurrency(bool cash, const Ref<SceneObject>& cashImage, const Ref<SceneO
 }  // namespace
 
 KORVANE_COMPONENT(WeaponScrollItem,
-                  FIELDS(gunImage, gunName, gunPrice, medalImage, cashImage, lockImage, selectionText, index, key,
-                         damage, range, accuracy),
+                  FIELDS(gunImage, gunName, gunPrice, medalImage, cashImage, lockImage, ownedMark, selectionText, index,
+                         key, damage, range, accuracy),
                   OPERATIONS(CalculateStats, CalculateNextLevelRange, CalculateNextLevelDamage,
                              CalculateNextLevelAccuracy, EnableSelection, DisableSelection, Pressed));
 KORVANE_COMPONENT(GrenadeScrollItem, FIELDS(gunImage, gunName, gunPrice, medalImage, cashImage));
@@ -49,6 +49,7 @@ void WeaponScrollItem::AssignItemProperties(int i, const ShopWeapon& wP, const P
 
 void WeaponScrollItem::AssignPurchasedProperty(bool purchased) {
     SetShown(lockImage, !purchased);
+    SetShown(ownedMark, purchased);
     cashImage->Parent()->SetActive(!purchased);
 }
 

@@ -26,7 +26,8 @@ public:
     Ref<Label> gunName, gunPrice;
     Ref<SceneObject> medalImage, cashImage;  ///< the parent of `cashImage` is the price
     Ref<SceneObject> lockImage;
-    Ref<Label> selectionText;  ///< its parent is the "Primary" or "Secondary" label
+    Ref<SceneObject> ownedMark;  ///< takes the price's place once the gun is owned; may be absent
+    Ref<Label> selectionText;    ///< its parent is the "Primary" or "Secondary" label
 
     int index = 0;
     std::string key;  ///< the gun's name, which the preferences end with
