@@ -2,6 +2,7 @@
 
 #include "mission/screen/ScreenPorts.h"
 #include "online/notifications/LocalNotificationManager.h"
+#include "platform/services/local/LocalGameServices.h"
 #include "platform/services/local/LocalNotifications.h"
 #include "services/StandIn.h"
 #include "support/DriveTest.h"
@@ -20,6 +21,10 @@ class OnlineMenu : public DriveTest {
 protected:
     void Open() {
         Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 1");
+    }
+    bool Offers(std::string_view operation) {
+        const Json controls = Drive("controls")["controls"];
+        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
     }
 };
 
@@ -67,6 +72,37 @@ TEST_F(OnlineMenu, ANameSignInOpensTheLeaderboardUnderThatName) {
     EXPECT_EQ(requests.back().status, 200);
     EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Ali \\\"Sniper\\\" كريم"));
     EXPECT_GT(Value("pref userRankValue"), 0);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(OnlineMenu, GameServicesReportEachAchievementOnceAndSkipTheRemovedBoard) {
+    Open();
+    LocalGameServices& platform = LocalGameServices::Instance();
+    Drive("call GooglePlayServicesManager.GPSGPostAchievement 1 100\nwait 0.2");  // not signed in: nothing
+    EXPECT_THAT(platform.progress, testing::IsEmpty());
+    Drive("call GooglePlayServicesManager.GPGSShowLeaderboard\nwait 0.5");  // signs in first, then opens them
+    EXPECT_TRUE(platform.IsAuthenticated());
+    EXPECT_EQ(Value("pref GPGSSignIn"), 1);
+    EXPECT_TRUE(Offers("GameServicesPanel.Close"));
+
+    Drive("call GooglePlayServicesManager.GPSGPostAchievement 1 100\nwait 0.2");
+    EXPECT_EQ(Value("pref Achievementkills_100"), 1);
+    platform.progress.clear();
+    Drive("call GooglePlayServicesManager.GPSGPostAchievement 1 100\nwait 0.2");  // already recorded
+    EXPECT_THAT(platform.progress, testing::IsEmpty());
+
+    for (int board = 0; board <= 5; ++board) {
+        Drive(fmt::format("call GooglePlayServicesManager.GPSGPostScoreToLeaderBoard {} 4200", board));
+    }
+    Drive("wait 0.2");
+    EXPECT_THAT(platform.scores, testing::SizeIs(5));
+    EXPECT_FALSE(platform.scores.contains("removed"));
+    EXPECT_EQ(platform.scores["board_total_kills"], 4200);
 }
 
 }  // namespace
