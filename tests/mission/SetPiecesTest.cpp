@@ -6,6 +6,7 @@
 #include "ai/weapons/NPCAttack.h"
 #include "mission/GameController.h"
 #include "mission/bombs/Bombs.h"
+#include "mission/hazards/Barriers.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/mines/LandMines.h"
 #include "mission/props/Props.h"
@@ -250,6 +251,35 @@ TEST_F(SetPieces, ACarBacksOffFromWhatBlocksItsWayAndDrivesOnOnceItIsGone) {
 
     block->Destroy();
     EXPECT_TRUE(Within(20, [&] { return car->wayPointIndex > 0; }));
+}
+
+TEST_F(SetPieces, EveryStepIntoACamerasViewCallsInTheWave) {
+    Begin(k_JungleDay_Hostages);
+    const auto soldiers = [] { return EnemySoldier::All().Count(); };
+    for (int entry = 1; entry <= 2; ++entry) {
+        StandAt(-40, 20);
+        Wait(4);  // for the calls of every pass of the cone before
+        const int before = soldiers();
+        StandAt(-40, 33.5f);
+        // The cone swings past within a second and a half, and the wave comes 3 s later.
+        EXPECT_FALSE(Within(2.9f, [&] { return soldiers() > before; })) << entry;
+        EXPECT_TRUE(Within(1.8f, [&] { return soldiers() > before; })) << entry;
+    }
+}
+
+TEST_F(SetPieces, ALockedGateOpensOnlyOnceItsKeyIsFound) {
+    Begin(k_JungleDay_Hostages);
+    const Ref<SceneObject> wing = FindObject("Gate/Left");
+    StandAt(-40, 52.5f);
+    EXPECT_TRUE(Shows("Door Is locked, Please find the key first"));
+    EXPECT_NEAR(wing->LocalEulerAngles().y, 0, 1);
+
+    StandAt(-40, 60);
+    Wait(0.5f);
+    FindComponent<TriggerToOpenGate>()->SetDoorKnobOpen(false);
+    StandAt(-40, 52.5f);
+    Wait(2);
+    EXPECT_GT(std::abs(DeltaAngle(0, wing->LocalEulerAngles().y)), 90);
 }
 
 TEST_F(SetPieces, TrafficKeepsGoingRound) {
