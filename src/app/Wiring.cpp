@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "ads/Wiring.h"
-#include "ads/rewards/RewardOwners.h"
 #include "app/LayerRules.h"
 #include "frontend/menu/GUIManager.h"
 #include "frontend/menu/MenuPorts.h"
@@ -96,10 +95,6 @@ void WireShop() {
     };
     ports.closePurchasePopup = withShop(&Shop::VanishConfirmPurchase);
     ports.closeUpgradePopup = withShop(&Shop::VanishConfirmUpgrade);
-    rewardOwners->skinBought = [](AllGuns) {
-        Shop::DoOnBuyWeaponSkin();
-        return static_cast<bool>(Shop::Find());
-    };
 }
 
 /// Opens the scene's leaderboard screen, inactive as it may be, on a mode.
