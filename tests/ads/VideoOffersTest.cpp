@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "support/DriveTest.h"
 
 // The video offers as a player meets them: in a mission, on the mission map and on the reward ladder.
@@ -96,6 +98,28 @@ TEST_F(VideoOffers, TheLadderPaysEachStepOnceAndCyclesItsLists) {
         EXPECT_EQ(Value("pref RewardListComplete"), mark.complete);
         EXPECT_EQ(Value("pref RewardRefillCurrentNum"), mark.list);
         EXPECT_EQ(Value("pref RewardVideosWatched"), 0);
+    }
+}
+
+TEST_F(VideoOffers, OurGamesShowOneAtATimeBesideASponsoredCardOnceOneHasArrived) {
+    const auto shows = [&](const Json& texts, std::string_view text) {
+        return std::count_if(texts.begin(), texts.end(), [&](const Json& shown) { return shown["text"] == text; });
+    };
+    for (const bool native : {true, false}) {
+        options.settings = {"ads.standIn=all"};
+        Drive(fmt::format("{}\nads Native {}\nboot\nwait 2.5", kMenuOnce, native ? "Ready" : "Unavailable"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            Drive("press 'Our games'\nwait 6");  // behind the interstitial that it asks for
+            EXPECT_EQ(Drive("ads Interstitial")["shown"], opening);
+            const Json texts = Drive("texts")["texts"];
+            EXPECT_EQ(shows(texts, "Night Raid") + shows(texts, "Kestrel Down") + shows(texts, "Valley Patrol"), 1);
+            EXPECT_EQ(shows(texts, "Earn medals in every mission"), native ? 1 : 0);
+            Drive("key Escape down\nkey Escape up\nwait 0.3");
+        }
+        const std::vector<std::string> logged = Logged();
+        EXPECT_EQ(std::ranges::count(logged, std::string("Native ad failed to loadNo fill")), native ? 0 : 1);
+        Quit();
+        std::filesystem::remove_all(userFolder.Location());
     }
 }
 
