@@ -85,8 +85,9 @@ void Autoplayer::Act() {
 bool Autoplayer::AnswerPanels() {
     if (FindObject("Briefing")) return hands.Tap("Start"), true;
     if (FindObject("Last chance")) return hands.Tap("Cancel"), true;
-    if (FindObject("Gift")) return hands.Tap("Gift"), true;
-    // The kit that costs medals is no video: a player low on health takes it.
+    // The gift shows beside the sights and is put away as the fight goes on. The kit that costs medals is no video: a
+    // player low on health takes it.
+    if (FindObject("Gift")) hands.Tap("Gift");
     if (!idle && FindObject("Kit for medals")) hands.Tap("Kit for medals");
     return false;
 }

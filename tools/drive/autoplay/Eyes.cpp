@@ -5,7 +5,6 @@
 #include "frontend/training/TutorialManager.h"
 #include "mission/minimap/MapMarker.h"
 #include "mission/objectives/GPSIndicator.h"
-#include "mission/screen/GiftBox.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
@@ -24,7 +23,6 @@ constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::k
                                 Layers::kTargets};
 constexpr float kLowHealthShare = 0.45f;
 constexpr float kHoldSeconds = 8;
-constexpr float kQuietMetres = 45;
 
 bool ShotReaches(Vec3 eye, Vec3 point, const SceneObject& object) {
     const auto hit = Physics::Linecast(eye, point, kStopsShots);
@@ -77,12 +75,6 @@ std::vector<Errand> ErrandsFor(const FPSPlayer& player) {
     const WeaponBehavior& weapon = player.Weapon();
     if (!weapon.IsFirearm() || weapon.ammo < weapon.bulletsPerClip) AddAll<AmmoPickup>(errands, Supplies);
     if (player.hitPoints < kLowHealthShare * player.maximumHitPoints) AddAll<MedicBoxScript>(errands, Supplies);
-    // A gift is opened where nobody is near enough to shoot while it is looked at.
-    const auto isNear = [&](const Ref<EnemyHealth>& enemy) {
-        return Distance(enemy->Position(), player.Position()) < kQuietMetres;
-    };
-    if (std::ranges::none_of(EnemyHealth::Living(), isNear)) AddAll<GiftCrate>(errands, Supplies);
-
     if (const auto arrow = GPSIndicator::Instance(); arrow && arrow->target && arrow->target->IsActive()) {
         errands.push_back({Objective, arrow->target, kHoldSeconds});
     }
