@@ -85,6 +85,24 @@ TEST_F(FirstRun, OneRoadFromTheLanguageToAWonMissionThatOutlivesARestart) {
     EXPECT_EQ(Pref("StatstotalCash"), cash - spent);
 }
 
+// Every control of the main panel that opens something is left again by the back key, one layer at a time.
+TEST_F(FirstRun, EveryPanelIsLeftByTheBackKey) {
+    Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
+    Drive("load 'Menu 1'\nwait 1.5");
+    std::vector<std::string> doors;
+    for (const Json& control : Controls()) {
+        if (control["operation"] != "Tutorial.RunTutorial") doors.push_back(control["name"]);
+    }
+    ASSERT_GE(doors.size(), 10);
+    for (const std::string& door : doors) {
+        Press(door, 1);
+        EXPECT_FALSE(Offers("Training")) << door << " opened nothing over the main panel";
+        EXPECT_FALSE(Controls().empty()) << door;
+        for (int backs = 0; backs < 3 && !Offers("Training"); ++backs) Back();
+        EXPECT_TRUE(Offers("Training")) << "the back key does not leave " << door;
+    }
+}
+
 // Ten minutes of a child at the menu: every press and back key leaves a way on, and no balance below zero.
 TEST_F(FirstRun, TenMinutesOfRandomPressesFindNoDeadEnd) {
     Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
