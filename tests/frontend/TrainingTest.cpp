@@ -1,3 +1,4 @@
+#include "state/Identifiers.h"
 #include "support/DriveTest.h"
 
 namespace korvane {
@@ -34,7 +35,8 @@ TEST_F(Training, FingersClearEveryWaveAndTheRangeSendsThePlayerBack) {
     EXPECT_GE(Count(log, "STEP: 8, wave_3_complete"), 2);  // the last wave's start, and the completion, repeated
     EXPECT_LT(Value("pref Grenades"), grenades);           // thrown at the targets that stand together
     EXPECT_EQ(Value("pref primaryWeaponGun"), secondary);
-    EXPECT_EQ(Value("pref secWeaponGun"), primary);
+    EXPECT_EQ(Value("pref primaryWeaponGun"), static_cast<int>(AllGuns::M1911));  // the starting pair, exchanged
+    EXPECT_EQ(Value("pref secWeaponGun"), static_cast<int>(AllGuns::Mp5));
 }
 
 TEST_F(Training, ATargetCountsOnceAndOnlyWhileItsWaveIsOn) {
@@ -53,14 +55,18 @@ TEST_F(Training, ATargetCountsOnceAndOnlyWhileItsWaveIsOn) {
     EXPECT_FALSE(Offers("Grenade"));
 }
 
+// From the menu's own button, and back to it.
 TEST_F(Training, SkippingReturnsAtOnceWithTheSameBookkeeping) {
-    Enter();
-    const Json primary = Value("pref primaryWeaponGun");
+    Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
+    Drive("load 'Menu 1'\nwait 1\npress Training\nwait 1.5");
+    ASSERT_EQ(Drive("idle 0")["scene"], "Tutorial");
     Drive("press Skip");
     EXPECT_EQ(Drive("idle 0.1")["scene"], "Tutorial");
     EXPECT_EQ(Drive("idle 1")["scene"], "Menu 1");
+    EXPECT_TRUE(Offers("Training"));
     EXPECT_EQ(Value("pref TrainingDone"), 1);
-    EXPECT_EQ(Value("pref secWeaponGun"), primary);
+    EXPECT_EQ(Value("pref primaryWeaponGun"), static_cast<int>(AllGuns::M1911));  // the starting pair, exchanged
+    EXPECT_EQ(Value("pref secWeaponGun"), static_cast<int>(AllGuns::Mp5));
     const std::vector<std::string> log = Logged();
     EXPECT_EQ(Count(log, "STEP: 8, wave_3_complete"), 0);
 }
