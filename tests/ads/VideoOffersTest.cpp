@@ -63,6 +63,19 @@ TEST_F(VideoOffers, TheHudOffersWhatThePlayerLacksAndPaysIt) {
     EXPECT_GT(Get("HostageScript.timerValue"), 20) << "15 s more";
 }
 
+TEST_F(VideoOffers, AWonMissionsCashIsDoubledOnceForAVideo) {
+    Drive("mission 4");
+    ASSERT_EQ(Drive("autoplay 300")["result"], "SUCCESS");
+    Drive("wait 8");
+    const int before = Value("pref StatstotalCash").get<int>();
+    Drive("press 'Video for cash'\nwait 6");
+    EXPECT_EQ(Value("pref StatstotalCash").get<int>() - before, 80) << "all of mission 4's success cash";
+    const Json texts = Drive("texts")["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Json& shown) { return shown["text"] == "160"; }))
+        << "and the results show it";
+    EXPECT_EQ(Try("press 'Video for cash'")["ok"], false) << "once";
+}
+
 TEST_F(VideoOffers, AVideoOnTheMapUnlocksTheNextMission) {
     Drive(fmt::format("{}\npref MissionsCompleted 3\nboot\nwait 2.5\npress Play\nwait 1", kMenuOnce));
     Drive("press 'Unlock video'\nwait 6");

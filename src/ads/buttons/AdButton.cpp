@@ -1,6 +1,7 @@
 #include "ads/buttons/AdButton.h"
 
 #include "ads/manager/AdsManagerJQ.h"
+#include "mission/screen/GUIManagerInGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
@@ -46,7 +47,15 @@ bool AdButton::IsOffered() const {
     return rewardType != AdRewardType::timer_refill || (GameState::GetInstance().TimerAvailable() && !*timerAdWatched);
 }
 
+/// Extra cash is a share of a won mission's cash, so it is offered only on a success.
+bool AdButton::IsOutOfPlace() const {
+    if (rewardType != AdRewardType::additional_cash) return false;
+    const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+    return !screen || screen->stateGame != GUIManagerInGame::GamePlayState::SUCCESS;
+}
+
 void AdButton::OnEnable() {
+    if (IsOutOfPlace()) return Object().SetActive(false);
     if (isHUDButton || isStoreButton) return;
     const bool offered = IsOffered();
     if (offered && !enabled && !adAvailed) EnableButton();

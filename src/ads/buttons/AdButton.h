@@ -38,6 +38,7 @@ private:
 
     void Dim(float opacity);
     bool IsOffered() const;
+    bool IsOutOfPlace() const;
 };
 
 }  // namespace korvane
