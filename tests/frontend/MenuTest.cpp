@@ -23,11 +23,11 @@ protected:
 };
 
 TEST_F(MainMenu, APlayerBootsWinsAMissionAndFindsItKept) {
-    Drive("pref ShopTutorial 1\npref TrainingDone 1\npref MissionsCompleted 3\nboot\nwait 2.5");
+    Drive("pref ShopTutorial 1\npref TrainingDone 1\npref MissionsCompleted 0\nboot\nwait 2.5");
     Back();
     Press("English");
     Press("Play");
-    Press("Mission 4");  // the first in the build, so the story comes first
+    Press("Mission 1");  // the first in the build, so the story comes first
     Drive("wait 2.5");
     Press("Skip");
     Drive("wait 1");
@@ -39,7 +39,7 @@ TEST_F(MainMenu, APlayerBootsWinsAMissionAndFindsItKept) {
     Quit();
     Drive("boot\nwait 2.5");
     EXPECT_TRUE(Offers("Settings"));
-    EXPECT_EQ(Value("pref MissionsCompleted"), 4);
+    EXPECT_EQ(Value("pref MissionsCompleted"), 1);
     EXPECT_GT(StarTotal(), 0);
 }
 

@@ -48,15 +48,15 @@ TEST_F(FirstRun, OneRoadFromTheLanguageToAWonMissionThatOutlivesARestart) {
     // The map ends the tutorial, and the first mission of the build opens with the story.
     Press("Play", 1);
     EXPECT_EQ(Pref("TutorialComplete"), 1);
-    Press("Mission 4", 2.5f);
+    Press("Mission 1", 2.5f);
     Drive("wait 19");
-    EXPECT_EQ(Drive("idle 0")["scene"], "GamePlay1");
+    EXPECT_EQ(Drive("idle 0")["scene"], "Prison");
     EXPECT_EQ(Pref("IntroWatched"), 1);
     Drive("wait 2");
     ASSERT_EQ(Drive("autoplay 400")["result"], "SUCCESS");
     Drive("wait 6");
     Press("GUIManagerInGame.Menu", 2);
-    EXPECT_EQ(Pref("MissionsCompleted"), 4);
+    EXPECT_EQ(Pref("MissionsCompleted"), 1);
 
     // Back in the menu the daily bonus waits, and then the winnings buy an upgrade.
     Press("Claim day", 1);
@@ -79,7 +79,7 @@ TEST_F(FirstRun, OneRoadFromTheLanguageToAWonMissionThatOutlivesARestart) {
     for (const std::string_view done : {"ShopTutorial", "TrainingDone", "TutorialComplete", "IntroWatched"}) {
         EXPECT_EQ(Pref(done), 1) << done;
     }
-    EXPECT_EQ(Pref("MissionsCompleted"), 4);
+    EXPECT_EQ(Pref("MissionsCompleted"), 1);
     EXPECT_EQ(Pref("WeaponLevelM1911"), 2);
     EXPECT_EQ(Pref("WeaponPurchasedMp5"), 1);
     EXPECT_EQ(Pref("StatstotalCash"), cash - spent);

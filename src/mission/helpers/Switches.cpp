@@ -31,6 +31,17 @@ private:
     void OnStart() override { Object().DestroyAfter(DestroyTime); }
 };
 
+/// Stands in for another object: switching this one on switches that one off, as rubble does for the wall it was.
+class Supplants : public Component {
+public:
+    Ref<SceneObject> replaced;
+
+private:
+    void OnEnable() override {
+        if (replaced) replaced->SetActive(false);
+    }
+};
+
 class TurnOffMesh : public Component {
     void OnStart() override { Object().SetActive(false); }
 };
@@ -81,6 +92,7 @@ private:
 KORVANE_COMPONENT(DeActivate, FIELDS(time));
 KORVANE_COMPONENT(DestroyAfterTime);
 KORVANE_COMPONENT(DestroyTimed, FIELDS(DestroyTime));
+KORVANE_COMPONENT(Supplants, FIELDS(replaced));
 KORVANE_COMPONENT(TurnOffMesh);
 KORVANE_COMPONENT(DialogueScript, OPERATIONS(HideMe));
 KORVANE_COMPONENT(EnableEffect, FIELDS(effectObj), OPERATIONS(EnableEffectObj));
