@@ -1,3 +1,5 @@
+#include "ai/allies/CoopAI.h"
+#include "ai/weapons/NPCAttack.h"
 #include "drive/autoplay/Loadout.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Scenes.h"
@@ -140,9 +142,12 @@ protected:
 };
 
 // Each win rule asks for the mechanic's work as well as the kills, so a success is the work done. A rider is still in
-// his seat at the end.
+// his seat at the end, and an ally has joined in: his shots hurt no hostage, or the mission would be lost.
 TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
     EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
+    if (const auto ally = FindComponent<CoopAI>()) {
+        EXPECT_GT(ally->Get<NPCAttack>()->bulletCounter, 0);
+    }
     if (const char* ride = GetParam().ride) {
         const Vec3 eye = FPSPlayer::Find()->mainCamTransform->Position();
         EXPECT_LT(Distance(Horizontal(eye), Horizontal(FindObject(ride)->Position())), 2);
