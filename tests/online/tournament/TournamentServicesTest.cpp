@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <regex>
 
 #include "online/tournament/TournamentServices.h"
 #include "online/tournament/WSSE.h"
 #include "platform/core/Hash.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Settings.h"
 #include "services/TournamentStandIn.h"
 #include "support/WebTest.h"
@@ -137,6 +143,70 @@ TEST_F(TournamentClient, WithoutAHostNothingIsSentAndTheFailureComes) {
     Await();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_THAT(standIns.Requests(), testing::IsEmpty());
+}
+
+/// Reads one request as the bytes came, which keeps the order of its headers, and answers it with an empty page.
+class RawListener {
+public:
+    RawListener() {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(0x7f00002a);  // 127.0.0.42
+        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        socklen_t size = sizeof address;
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        listen(socket, 1);
+        thread = std::thread([this] {
+            const int connection = accept(socket, nullptr, nullptr);
+            char buffer[8192];
+            for (ssize_t got; !received.ends_with("\r\n\r\n") && (got = read(connection, buffer, sizeof buffer)) > 0;) {
+                received.append(buffer, static_cast<size_t>(got));
+            }
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+            EXPECT_GT(write(connection, answer.data(), answer.size()), 0);
+            close(connection);
+        });
+    }
+    ~RawListener() {
+        thread.join();
+        close(socket);
+    }
+    std::string Host() const { return fmt::format("127.0.0.42:{}", port); }
+
+    std::string received;
+
+private:
+    int socket = -1;
+    int port = 0;
+    std::thread thread;
+};
+
+class TournamentWire : public EngineTest {};
+
+TEST_F(TournamentWire, TheTenHeadersGoInTheirOrder) {
+    RawListener listener;
+    Settings::Set("tournament.host", listener.Host());
+    Settings::Set("tournament.user", "korvanelocal");
+    Settings::Set("tournament.clientId", "100000000000042");
+    const WebRequest request =
+        TournamentServices::MakeRequest(TournamentServices::UrlOf("getEndlessModeTournaments"), true);
+    ASSERT_TRUE(RunWebUntil(engine, [&] { return request.IsDone(); }));
+    std::vector<std::string> names;
+    for (const std::string& line : Split(listener.received, '\n')) {
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos && !line.starts_with("Host")) names.push_back(line.substr(0, colon));
+    }
+    EXPECT_THAT(listener.received, testing::StartsWith("GET /krvnws/ws/getEndlessModeTournaments HTTP/1.1\r\n"));
+    EXPECT_THAT(names, testing::ElementsAre("Accept", "Accept-Language", "Accept-Encoding", "X-WSSE", "Authorization",
+                                            "X-RequestHeader", "x-hw-portal-type", "x-hw-user-id", "x-hw-user-type",
+                                            "contenttype"));
+    EXPECT_TRUE(std::regex_search(
+        listener.received,
+        std::regex(R"(X-WSSE: UsernameToken Username="korvanelocal",PasswordDigest="[a-z0-9+/]{27}=",)"
+                   R"(Nonce="[A-Za-z0-9+/]{20}",Created="\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ"\r\n)")));
+    EXPECT_THAT(listener.received, testing::HasSubstr("X-RequestHeader: request clientID=\"100000000000042\"\r\n"));
 }
 
 }  // namespace
