@@ -303,5 +303,15 @@ TEST_F(SetPieces, TheDroneHoversFliesByItsButtonsAndTripsALaser) {
     EXPECT_NEAR(FindObject("Drone body")->EulerAngles().y, 90, 5);
 }
 
+TEST_F(SetPieces, ARollTurnsTheDroneAndSpinsItsAirframeOnce) {
+    Begin(k_JungleDay_Hostages);
+    Drive("show Flight\nwait 1\nkey U down\nkey U up\nwait 0.3");
+    const Ref<SceneObject> spin = FindObject("Airframe/Spin");
+    EXPECT_GT(std::abs(DeltaAngle(0, spin->LocalEulerAngles().z)), 30);
+    Wait(2);
+    EXPECT_LT(std::abs(DeltaAngle(0, spin->LocalEulerAngles().z)), 2);
+    EXPECT_NEAR(DeltaAngle(0, FindObject("Drone body")->EulerAngles().y), -100, 5);
+}
+
 }  // namespace
 }  // namespace korvane
