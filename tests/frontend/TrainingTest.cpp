@@ -55,6 +55,17 @@ TEST_F(Training, ATargetCountsOnceAndOnlyWhileItsWaveIsOn) {
     EXPECT_FALSE(Offers("Grenade"));
 }
 
+// The title card loads the range once, at once when skipped.
+TEST_F(Training, TheTitleCardLoadsTheRangeOnce) {
+    Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
+    Drive("load 'Menu 1'\nwait 1\npress Training\nwait 0.05");
+    Logged();
+    Drive("call MissionIntroManager.SkipPressed\nwait 0.05");
+    EXPECT_EQ(Drive("idle 0")["scene"], "Tutorial");  // long before the card would have gone by itself
+    Drive("wait 1");
+    EXPECT_EQ(Count(Logged(), "LOADING MISSION"), 1);
+}
+
 // From the menu's own button, and back to it.
 TEST_F(Training, SkippingReturnsAtOnceWithTheSameBookkeeping) {
     Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
