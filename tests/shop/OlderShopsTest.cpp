@@ -1,0 +1,153 @@
+#include "shop/legacy/ShopManager.h"
+
+#include "state/Identifiers.h"
+#include "support/DriveTest.h"
+
+namespace korvane {
+namespace {
+
+/// The two older shops, each in its scene, worked by presses.
+class OlderShops : public DriveTest {
+protected:
+    void Open(std::string_view scene, int medals) {
+        Drive("pref firstTimeLoaded 1\npref firstTimeLanguage 1");
+        Drive(fmt::format("pref StatstotalMedals {}\nload {}\nwait 0.3", medals, scene));
+    }
+    void Press(std::string_view what, int times = 1) {
+        for (int i = 0; i < times; ++i) Drive(fmt::format("press '{}'\nwait 0.4", what));
+    }
+    int Pref(std::string_view key) {
+        const Json value = Value(fmt::format("pref {}", key));
+        return value.is_null() ? 0 : value.get<int>();
+    }
+    bool Offers(std::string_view name) {
+        const Json controls = Drive("controls")["controls"];
+        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
+    }
+    bool Shows(std::string_view text) {
+        const Json texts = Drive("texts")["texts"];
+        return std::ranges::any_of(texts,
+                                   [&](const Json& shown) { return shown.dump().find(text) != std::string::npos; });
+    }
+};
+
+TEST(CarouselScale, EnlargesOnlyNearTheMiddle) {
+    struct Case {
+        float x, scale;
+    };
+    for (const Case& c : {Case{640, 1.5f}, Case{640 + 0.66f * 1280 / 3, 1}, Case{100, 1}, Case{-400, 1}}) {
+        EXPECT_FLOAT_EQ(CarouselScale(c.x, 1280), c.scale) << c.x;
+    }
+    EXPECT_GT(CarouselScale(640 + 200, 1280), 1);
+    EXPECT_LT(CarouselScale(640 + 200, 1280), 1.5f);
+}
+
+TEST_F(OlderShops, TheCarouselMovesSellsAGunAndEquipsItInEitherSlot) {
+    Open("OlderShop", 200);
+    EXPECT_FALSE(Offers("<"));
+    EXPECT_FALSE(Offers("Buy 120"));  // M4 is off the screen until the strip moves
+    Press(">", 2);
+    EXPECT_EQ(Value("get ShopManager.gunIndex"), 3);
+    EXPECT_TRUE(Offers("<"));
+    Press("<");
+
+    Press("Buy 80");
+    EXPECT_TRUE(Shows("Are you sure you want to purchase this Item?"));
+    Press("Yes");
+    EXPECT_EQ(Pref("StatstotalMedals"), 120);
+    EXPECT_EQ(Pref("weapon2"), 1);
+    EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::AK47));
+    EXPECT_FALSE(Offers("Buy 80"));
+
+    // The primary gun moves to the secondary slot, and the primary takes the old secondary.
+    Press("Secondary: M1911");
+    Press("Equip");
+    EXPECT_EQ(Pref("secWeaponGun"), static_cast<int>(AllGuns::AK47));
+    EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::M1911));
+    EXPECT_EQ(Pref("secWeapon"), 2);
+    EXPECT_EQ(Pref("primaryWeapon"), 0);
+}
+
+TEST_F(OlderShops, TheCarouselArmourTakesTwoUpgradesAndNoMore) {
+    Open("OlderShop", 200);
+    Press(">", 10);
+    EXPECT_FALSE(Offers(">"));
+    Press("Upgrade 60");
+    EXPECT_TRUE(Shows("Are you sure you want to Upgrade the Armor?"));
+    Press("Yes");
+    Press("Upgrade 120");
+    Press("Yes");
+    EXPECT_EQ(Pref("ArmorUpgrade"), 2);
+    EXPECT_EQ(Pref("StatstotalMedals"), 20);
+    EXPECT_TRUE(Shows("Upgraded"));
+
+    // Equipping the armour tile opens the question again; confirming it pays for nothing.
+    Drive("call ShopManager.EquipGun 12\ncall ShopManager.ConfirmPurchase");
+    EXPECT_EQ(Pref("StatstotalMedals"), 20);
+    EXPECT_EQ(Pref("ArmorUpgrade"), 2);
+}
+
+TEST_F(OlderShops, TheCarouselConfirmationNeverOverdraws) {
+    Open("OlderShop", 50);
+    Press("Buy 80");
+    EXPECT_TRUE(Shows("Not enough medals"));
+    Press("OK");
+
+    Drive("set GameStatisticsManager.totalMedals 100");
+    Press("Buy 80");
+    Drive("set GameStatisticsManager.totalMedals 30");  // spent elsewhere while the question was open
+    Press("Yes");
+    EXPECT_TRUE(Shows("Not enough medals"));
+    EXPECT_EQ(Value("get GameStatisticsManager.totalMedals"), 30);
+    EXPECT_EQ(Pref("weapon2"), 0);
+}
+
+TEST_F(OlderShops, TheLoadoutShopBuysEquipsAndUpgrades) {
+    Open("OlderLoadout", 300);
+    Press("AK-47");
+    Press("Buy 80");
+    Press("Yes");
+    EXPECT_EQ(Pref("StatstotalMedals"), 220);
+    EXPECT_EQ(Pref("weapon2"), 1);
+
+    Press("Primary");
+    EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::AK47));
+    Press("Secondary");
+    EXPECT_EQ(Pref("secWeaponGun"), static_cast<int>(AllGuns::AK47));
+    EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::M1911));
+
+    Press("Armor");
+    Press("Upgrade 60");
+    Press("Upgrade 120");
+    EXPECT_EQ(Pref("ArmorUpgrade"), 2);
+    EXPECT_EQ(Pref("StatstotalMedals"), 40);
+    EXPECT_TRUE(Shows("Upgraded"));
+    EXPECT_FALSE(Offers("Upgraded"));
+}
+
+TEST_F(OlderShops, TheLoadoutShopRefusesWhatCannotBeBought) {
+    Open("OlderLoadout", 100);
+    Press("SWAT");
+    Press("Buy 220");
+    EXPECT_TRUE(Shows("Not enough medals"));
+    Press("OK");
+    EXPECT_FALSE(Offers("Primary"));  // a slot takes only an owned gun
+
+    // The legendary guns wait for the fiftieth mission.
+    Press("FNP-90");
+    EXPECT_FALSE(Offers("Buy 260"));
+    EXPECT_TRUE(Shows("Win 50 missions to unlock"));
+    Drive("pref MissionsCompleted 50");
+    Press("FNP-90");
+    EXPECT_TRUE(Offers("Buy 260"));
+
+    // The developer's purchase takes the gun and the whole balance.
+    Press("Shotgun");
+    Drive("call ClickCheck.ForceBuySelectedWeapon");
+    EXPECT_EQ(Pref("weapon3"), 1);
+    EXPECT_EQ(Pref("StatstotalMedals"), 0);
+    EXPECT_EQ(Pref("weapon2"), 0);
+}
+
+}  // namespace
+}  // namespace korvane
