@@ -25,9 +25,9 @@ Ref<SceneObject> ObjectBehind(const Finger& finger) {
 
 }  // namespace
 
-/// Turns fingers into messages: to its own object, and to whatever in the world lies behind them.
+/// Turns fingers into messages, once a physics step: to its own object, and to whatever in the world lies behind them.
 class TouchLogic : public Component {
-    void OnFrame() override {
+    void OnPhysicsStep() override {
         // In the order of `FingerPhase`.
         constexpr struct {
             const char *onFrame, *anywhere, *inWorld;
