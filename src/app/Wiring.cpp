@@ -24,6 +24,7 @@
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
 #include "state/statistics/GameStatisticsManager.h"
+#include "tickets/screens/TicketsManager.h"
 
 namespace korvane {
 namespace {
@@ -173,6 +174,13 @@ void WireOnline(Referable& owner) {
     });
 }
 
+void WireTickets() {
+    menuPorts->backFromTickets = [] {
+        const Ref<TicketsManager> tickets = TicketsManager::Instance();
+        return tickets && tickets->AndroidBack();
+    };
+}
+
 }  // namespace
 
 void WireGame(Referable& owner) {
@@ -186,6 +194,7 @@ void WireGame(Referable& owner) {
     WireShop();
     WireRewards();
     WireOnline(owner);
+    WireTickets();
 }
 
 }  // namespace korvane
