@@ -95,7 +95,7 @@ std::string Bundle::Version() const {
 }
 
 std::vector<std::string> Bundle::PathsBelow(std::string_view folder) const {
-    const std::string prefix = std::string(folder) + "/";
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     std::vector<std::string> paths;
     for (const auto& [path, entry] : entries) {
         if (path.starts_with(prefix)) paths.push_back(path);

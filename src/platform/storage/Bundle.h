@@ -27,7 +27,7 @@ public:
     ~Bundle() override;
 
     std::string Version() const;
-    /// In alphabetical order.
+    /// In alphabetical order; all of them below "".
     std::vector<std::string> PathsBelow(std::string_view folder) const;
     std::vector<std::string> ScenePaths() const { return PathsBelow("scenes"); }
     bool Has(const std::string& path) const override { return entries.contains(path); }
