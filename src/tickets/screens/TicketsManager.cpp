@@ -129,7 +129,9 @@ void TicketsManager::OnStart() {
     Show(errorText, false);
     if (mobileField) mobileField->text = payMobile.Get();
     if (emailField) emailField->text = payEmail.Get();
-    SetOptions(*cityDropDown, {});
+    for (const Ref<DropDown>& dropDown : {cityDropDown, cinemaDropDown, dateDropDown, timeDropDown}) {
+        if (dropDown) SetOptions(*dropDown, {});
+    }
     ShowNothing();
     if (!Settings::Text("tickets.apiHost").empty()) Send(citiesRequest, TicketsApi::Api().StartHandshake());
 }
