@@ -96,6 +96,7 @@ void WireShop() {
     };
     ports.closePurchasePopup = withShop(&Shop::VanishConfirmPurchase);
     ports.closeUpgradePopup = withShop(&Shop::VanishConfirmUpgrade);
+    ports.closeNotEnoughPopup = withShop(&Shop::vanishNotEnough);
 }
 
 /// Opens the scene's leaderboard screen, inactive as it may be, on a mode.

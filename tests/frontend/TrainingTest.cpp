@@ -23,6 +23,12 @@ protected:
 TEST_F(Training, FingersClearEveryWaveAndTheRangeSendsThePlayerBack) {
     Enter();
     EXPECT_EQ(Value("pref TrainingDone"), 1);
+    int targets = 0;
+    for (const Json& wave : Value("get TutorialManager.tutorialWave")) targets += wave["targetsToKill"].get<int>();
+    const Json texts = Drive("wait 3\ntexts")["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Json& text) {  // the bar counts the targets, not enemies
+        return text["text"] == fmt::format("0 / {}", targets);
+    })) << texts;
     const Json primary = Value("pref primaryWeaponGun"), secondary = Value("pref secWeaponGun");
 
     const Json grenades = Value("pref Grenades");

@@ -107,6 +107,10 @@ TEST_F(WeaponShop, APurchaseNeverOverdrawsNorPaysForNothing) {
     Drive("call ShopManagerNew.Purchase");
     EXPECT_EQ(Pref("StatstotalCash"), 899);
     EXPECT_NE(Pref("WeaponPurchasedSniper"), 1);
+
+    Drive("key Escape down\nkey Escape up\nwait 1.5");  // the back key closes the notice alone
+    EXPECT_FALSE(Offers("ShopManagerNew.vanishNotEnough"));
+    EXPECT_TRUE(Offers("Sniper"));
 }
 
 TEST_F(WeaponShop, KitIsSoldOneByOneAndRaisedToLevelFour) {
@@ -189,6 +193,23 @@ TEST_F(WeaponShop, RandomPressesNeverOverdrawAndAlwaysLeaveAWayOut) {
         if (Offers("GUIManager.showWeapons")) Drive("press GUIManager.showWeapons\nwait 1.2");
     }
     EXPECT_LT(Pref("StatstotalCash"), 900);  // it did buy
+}
+
+TEST_F(WeaponShop, TheOpenShopFollowsANewLanguage) {
+    Open(0, 0);
+    const auto shows = [&](std::string_view term, std::string_view language) {
+        return std::ranges::any_of(Drive("texts")["texts"], [&](const Json& text) {
+            return text["text"] == Localisation::Translate(term, language);
+        });
+    };
+    Drive("language French");
+    EXPECT_TRUE(shows("Primary", "French"));
+    EXPECT_TRUE(shows("Secondary", "French"));
+    Press("Armor");
+    Drive("language German");
+    EXPECT_TRUE(shows("Armor", "German"));  // the preview's title and the strip's tiles
+    EXPECT_TRUE(shows("Grenade", "German"));
+    Drive("language English");
 }
 
 TEST_F(WeaponShop, NoTextIsClippedInAnyLanguage) {

@@ -53,6 +53,7 @@ bool GUIManager::CloseTopPopup() {
            CloseIfOpen(adRewardPopup, ports.hideRewardPopup) || ports.backFromAdPanels() ||
            CloseIfOpen(weaponBuyPopup, ports.closePurchasePopup) ||
            CloseIfOpen(weaponUpgradePopup, ports.closeUpgradePopup) ||
+           CloseIfOpen(notEnoughMedals, ports.closeNotEnoughPopup) ||
            CloseIfOpen(ratePopup, [] { FindComponent<RateScript>()->Later(); }) || HideIfOpen(starterDialogue) ||
            ports.backFromDailyBonus() || HideIfOpen(ModeErrorNotificationObject) ||
            HideIfOpen(LevelManager::Instance()->chapterLockedWindow);

@@ -23,6 +23,7 @@ struct MenuPorts {
     Call closeShopTutorial = Nothing;
     Call closePurchasePopup = Nothing;
     Call closeUpgradePopup = Nothing;
+    Call closeNotEnoughPopup = Nothing;  ///< the shop's "not enough" notice, either currency
     Call closeAchievements = Nothing;
     Question backFromDailyBonus = No;  ///< closes the daily bonus, and answers whether it was open
     Question backFromAdPanels = No;    ///< closes the reward ladder or our other games, if one is open

@@ -2,7 +2,9 @@
 
 #include "frontend/FrontEnd.h"
 #include "frontend/Showing.h"
+#include "mission/GameController.h"
 #include "mission/objectives/PowerUpNotifier.h"
+#include "mission/screen/GUIManagerInGame.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
@@ -87,6 +89,18 @@ void TutorialManager::OnFrame() {
     }
     NoticeThePlayer();
     RunWaves();
+    ShowTally();
+}
+
+void TutorialManager::ShowTally() const {
+    // The mission bar's count reads the targets hit of all the range's targets to hit.
+    int hit = 0, toHit = 0;
+    for (const Waves& wave : tutorialWave) {
+        hit += std::min(wave.killed, wave.targetsToKill);
+        toHit += wave.targetsToKill;
+    }
+    *GUIManagerInGame::KilledAnimals = hit;
+    *GameController::enemiesShouldDie = toHit;
 }
 
 void TutorialManager::NoticeThePlayer() {

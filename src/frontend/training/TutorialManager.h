@@ -55,6 +55,7 @@ private:
 
     void NoticeThePlayer();
     void RunWaves();
+    void ShowTally() const;
 };
 
 /// A practice target on a hinge: it lies flat, rises a moment after it is armed, and falls when hit.

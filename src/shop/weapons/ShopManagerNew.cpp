@@ -198,11 +198,11 @@ void ShopManagerNew::RefreshScroller() {
     selectedGrenade = table.GetGrenadeProperties(kGrenadeLevel.Get());
     selectedArmor = table.GetArmorProperties(kArmorLevel.Get());
     if (selectedGrenade) {
-        selectedGrenadeItem->AssignItemProperties(grenadeImage, Translate("Grenade"),
-                                                  std::to_string(selectedGrenade->price), selectedGrenade->currency);
+        selectedGrenadeItem->AssignItemProperties(grenadeImage, "Grenade", std::to_string(selectedGrenade->price),
+                                                  selectedGrenade->currency);
     }
     if (selectedArmor) {
-        selectedArmorItem->AssignItemProperties(armorImage, Translate("Armor"), std::to_string(selectedArmor->price),
+        selectedArmorItem->AssignItemProperties(armorImage, "Armor", std::to_string(selectedArmor->price),
                                                 selectedArmor->currency);
     }
 }
@@ -269,7 +269,7 @@ void ShopManagerNew::ShowGrenadeOrArmor(PreviewType type) {
     selectedWeaponIndex = std::ssize(scrollItems) + (armor ? 1 : 0);
     gunImage->picture = armor ? armorImage : grenadeImage;
     gunGlow->picture = armor ? armorGlow : grenadeGlow;
-    gunName->text = Translate(armor ? "Armor" : "Grenade");
+    gunName->SetTerm(armor ? "Armor" : "Grenade");
 
     const int level = armor ? kArmorLevel.Get() : kGrenadeLevel.Get();
     if (armor) Log::Info("ARMORLEVEL:{}", level);

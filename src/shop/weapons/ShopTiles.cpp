@@ -69,7 +69,7 @@ float WeaponScrollItem::CalculateNextLevelDamage() const { return NextLevel().da
 float WeaponScrollItem::CalculateNextLevelAccuracy() const { return NextLevel().accuracy; }
 
 void WeaponScrollItem::EnableSelection(const std::string& textString) {
-    selectionText->text = Translate(textString);
+    selectionText->SetTerm(textString);  // and it follows a change of language while the shop is open
     selectionText->Object().Parent()->SetActive(true);
 }
 
@@ -82,7 +82,7 @@ void WeaponScrollItem::Pressed() {
 void GrenadeScrollItem::AssignItemProperties(const Picture& gImage, const std::string& gName, const std::string& gPrice,
                                              const std::string& currency) {
     gunImage->picture = gImage;
-    gunName->text = gName;
+    gunName->SetTerm(gName);  // an English term
     gunPrice->text = gPrice;
     ShowCurrency(shop::LooksLikeCash(currency), cashImage, medalImage);
 }
