@@ -158,6 +158,18 @@ TEST_F(SetPieces, BlastsTakeShipmentsWholeAndOpenTheBlockage) {
     EXPECT_FALSE(FindObject("Barrier"));
 }
 
+TEST_F(SetPieces, TheLiftPitKillsThePlayerOnlyTheFirstTime) {
+    Begin(k_JungleDay_Hostages);
+    FPSPlayer& player = *FPSPlayer::Find();
+    StandAt(-20, -20);
+    Wait(0.2f);
+    EXPECT_LE(player.hitPoints, 10) << "a fatal blow, softened only by the offer of a last chance";
+
+    player.hitPoints = player.maximumHitPoints;
+    StandAt(-20, -10), Wait(0.2f), StandAt(-20, -20), Wait(0.2f);
+    EXPECT_EQ(player.hitPoints, player.maximumHitPoints);
+}
+
 TEST_F(SetPieces, ExplosivePropsHurtThePlayerBesideThemAndVanish) {
     Begin(k_JungleDay_Hostages);
     FPSPlayer& player = *FPSPlayer::Find();

@@ -57,12 +57,18 @@ public:
 private:
     void OnFrame() override {
         for (const Finger& finger : Input::Fingers()) {
-            if (finger.phase == FingerPhase::Began || finger.phase == FingerPhase::Stationary) {
-                startPos = finger.position;
-                startScroll = false;
+            switch (finger.phase) {
+                case FingerPhase::Began: startPos = finger.position; break;
+                case FingerPhase::Moved: startScroll |= std::abs(finger.position.x - startPos.x) > minSwipeDist; break;
+                case FingerPhase::Stationary:
+                    startScroll = false;
+                    startPos = finger.position;
+                    break;
+                case FingerPhase::Ended: break;
             }
-            startScroll |= std::abs(finger.position.x - startPos.x) > minSwipeDist;
-            if (startScroll) m_transform->Move(m_transform->Right() * scrollSpeed * finger.delta.x * Time::Delta());
+            if (!startScroll) continue;
+            Log::Info("Delta: {}", finger.delta.x);
+            m_transform->Move(m_transform->Right() * scrollSpeed * finger.delta.x * Time::Delta());
         }
     }
 
@@ -70,15 +76,13 @@ private:
     bool startScroll = false;
 };
 
-/// A tap knocks its body backward and lets it fall.
+/// A press on its collider knocks its body backward and lets it fall. The scene's `TouchLogic` tells it of the press.
 class Force : public Component {
-    void OnFrame() override {
+public:
+    void OnTouchBegan3D() {
         constexpr float kPush = 600;
-        for (const Finger& finger : Input::Fingers()) {
-            if (finger.phase != FingerPhase::Began || ObjectBehind(finger).Get() != &Object()) continue;
-            Get<RigidBody>()->AddForce(-Forward() * kPush);
-            Get<RigidBody>()->useGravity = true;
-        }
+        Get<RigidBody>()->AddForce(-Forward() * kPush);
+        Get<RigidBody>()->useGravity = true;
     }
 };
 
@@ -112,7 +116,7 @@ private:
 
 KORVANE_COMPONENT(TouchLogic);
 KORVANE_COMPONENT(Draggable, FIELDS(m_transform, minSwipeDist, scrollSpeed));
-KORVANE_COMPONENT(Force);
+KORVANE_COMPONENT(Force, OPERATIONS(OnTouchBegan3D));
 KORVANE_COMPONENT(Throw, FIELDS(ball, throwPower));
 KORVANE_COMPONENT(KeyCodeDebugger, FIELDS(lastKey));
 
