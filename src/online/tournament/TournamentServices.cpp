@@ -2,6 +2,7 @@
 
 #include "online/tournament/WSSE.h"
 #include "platform/core/Log.h"
+#include "platform/net/WebEvents.h"
 #include "platform/scene/Registration.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Settings.h"
@@ -66,12 +67,7 @@ WebRequest TournamentServices::MakeRequest(const std::string& _url, bool /*_isGe
 Routine TournamentServices::Send(std::string url, Event* complete, Event* failed, std::string label) {
     const WebRequest request = MakeRequest(url, false);
     co_await request;
-    if (!request.Failed()) {
-        complete->Raise(request.Body());
-        Log::Info("{}{}", label, Logged(request.Body()));
-    } else {
-        failed->Raise(request.Error());
-    }
+    if (!TellOutcome(request, *complete, *failed)) Log::Info("{}{}", label, Logged(request.Body()));
     co_await NextFrame();
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Signal.h"
 #include "platform/net/Http.h"
+#include "platform/net/WebEvents.h"
 #include "platform/scene/Component.h"
 
 namespace korvane {
@@ -13,7 +13,7 @@ namespace korvane {
 /// survives scene changes, so a request started in the menu reaches whoever listens when it ends.
 class TournamentServices : public Component {
 public:
-    using Event = Signal<const std::string&>;
+    using Event = WebEvent;
 
     /// Made on first use.
     static TournamentServices& Instance();

@@ -50,7 +50,8 @@ KORVANE_COMPONENT(TicketsManager,
                          errorText2, proceedButtonText, loadingPanel3, errorPanel3, dataPanel3, errorText, webViewPanel,
                          errorText3, mobileField, emailField),
                   OPERATIONS(OpenTicketsMenu, GoToSeatSelection, GoToProceedPayment, PayWithCreditCard, PayWithJazzCash,
-                             CloseTicketsMenu, CloseWebView));
+                             CloseTicketsMenu, CloseWebView, OnGetMoviesFailed, OnGetSeatsComplete, OnGetSeatsFailed,
+                             OnPageThreeFailed));
 
 // The seat cells.
 
