@@ -2,6 +2,7 @@
 
 #include "frontend/FrontEnd.h"
 #include "frontend/Showing.h"
+#include "frontend/download/DownloadingScreen.h"
 #include "frontend/map/MissionCards.h"
 #include "frontend/map/Progress.h"
 #include "frontend/menu/GUIManager.h"
@@ -38,11 +39,13 @@ KORVANE_COMPONENT(LevelManager,
                          endlessTournamentImages, chapterLockDialogue, chapterLockedWindow, chapterLockText,
                          percentageText, fractionText, chapterLockProgress, progressIMage, missionErrorNotification,
                          playButtons, selectionFrames, selectedChapter, chapterSelected, startingLevel,
-                         lastSelectedMission),
+                         lastSelectedMission, downloadPanel, downloadBar, downloadText, downloadTextHeading, errorText,
+                         sceneAssetDownloader),
                   OPERATIONS(SelectChapter, OpenMissionSelection, OpenChapterSelection,
                              CheckMissionLocksCompletedRewards, ChapterCheckLockedWarning, CalculateAndShowStars,
                              ShowWarningChapterWarning, HideChapterLockWindow, EnableEndlessTornamentImages, TakeToShop,
-                             CheckMissionValidity, OpenMissionStatement, PlayLevel));
+                             CheckMissionValidity, OpenMissionStatement, PlayLevel, DownloadScene,
+                             CloseDownloadPanelButton));
 
 void ShowStarProgress(int chapter, Label& fraction, std::string_view slash, Image& bar) {
     fraction.text = fmt::format("{}{}{}", StarTotal(), slash, StarsToOpen(chapter));

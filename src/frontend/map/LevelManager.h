@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -8,6 +9,7 @@ namespace korvane {
 
 class ChapterButton;
 class Image;
+class JOQ_DownloadingScreen;
 class Label;
 class MissionScrollerMultiple;
 
@@ -31,6 +33,12 @@ public:
     Ref<Label> missionErrorNotification;
     List<Ref<SceneObject>> playButtons, selectionFrames;
 
+    // The panel over the map while a mission's content downloads.
+    Ref<SceneObject> downloadPanel;
+    Ref<Image> downloadBar;
+    Ref<Label> downloadText, downloadTextHeading, errorText;
+    Ref<JOQ_DownloadingScreen> sceneAssetDownloader;
+
     int selectedChapter = 0;
     bool chapterSelected = false;  ///< its missions are shown, rather than the chapters
     bool startingLevel = false;
@@ -52,6 +60,14 @@ public:
     /// Only the first call in a scene starts its mission.
     void OpenMissionStatement(int num);
     void PlayLevel(int missionNum);
+
+    /// Shows the download panel and fetches the content of that mission's scene.
+    void DownloadScene(int index);
+    void UpdateDownloadPanel(float progress);
+    /// Shows the bar full, and a second later plays the downloaded mission.
+    void CloseDownloadPanel();
+    void ShowDownloadError(const std::string& err);
+    void CloseDownloadPanelButton();
 
 private:
     void OnCreate() override { instance = this; }
