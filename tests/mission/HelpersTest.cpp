@@ -1,5 +1,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "support/DriveTest.h"
 
@@ -56,6 +57,41 @@ TEST_F(Helpers, TimedSwitchesFansAndTheMeter) {
     EXPECT_FALSE(lamp->IsActiveSelf());
     EXPECT_GT(std::abs(fan->EulerAngles().y - turned), 10.f);
     EXPECT_NEAR(Value("get HUDFPS.fps").get<float>(), 60, 3);
+}
+
+TEST_F(Helpers, FlaresClimbEverMoreSlowlyAndBurnOut) {
+    const auto flares = [&] { return Drive("objects TorchFlare")["objects"]; };
+    Drive("wait 1.3");
+    EXPECT_TRUE(flares().empty());
+    Drive("wait 1.15");
+    ASSERT_EQ(flares().size(), 1u);
+    const float early = flares()[0]["at"][1];
+    Drive("wait 0.5");
+    const float late = flares()[0]["at"][1];
+    EXPECT_GT(late - early, 0.5f);
+    EXPECT_LT(late - early, 4 * 0.5f) << "it slows as it climbs";
+    Drive("wait 0.6");
+    EXPECT_EQ(flares().size(), 1u) << "the first has burnt out as the second climbs";
+}
+
+TEST_F(Helpers, OperationsAndLooseParts) {
+    const Ref<SceneObject> loose = FindObject("Loose part");
+    ASSERT_TRUE(loose);
+    EXPECT_FALSE(loose->Parent()) << "it left its parent as it was made";
+
+    EXPECT_FALSE(FindObject("Spark"));
+    Drive("call EnableEffect.EnableEffectObj\ncall DialogueScript.HideMe");
+    EXPECT_TRUE(FindObject("Spark"));
+    EXPECT_FALSE(FindObject("Radio/Dialogue"));
+
+    const Ref<Renderer> belt = FindObject("Belt")->Get<Renderer>();
+    const float slid = belt->pictureOffset.x;
+    Drive("wait 1");
+    EXPECT_GT(belt->pictureOffset.x - slid, 0.5f) << "two hundredths of its picture each physics step";
+    Drive("set Belt:TextureOffsetIterate.iterate false");
+    const float stopped = belt->pictureOffset.x;
+    Drive("wait 0.2");
+    EXPECT_EQ(belt->pictureOffset.x, stopped);
 }
 
 TEST_F(Helpers, ASidewaysSwipeSlidesTheSliderOnlyPastTheDeadZone) {

@@ -33,7 +33,7 @@ private:
     }
 };
 
-/// A flare that climbs ever more slowly, and is gone when it stops.
+/// A flare that climbs ever more slowly, and is gone when it stops. Its halo is its own lamp unless it names another.
 class TorchFlare : public Component {
 public:
     Ref<Lamp> halo;
@@ -42,6 +42,10 @@ public:
     float decelerateSpeed = 0.5f;
 
 private:
+    void OnStart() override {
+        if (!halo) halo = Get<Lamp>();
+    }
+
     void OnFrame() override {
         halo->range += (std::sin(Time::Now() * frequency) * frequency / 2 - decelerateSpeed) * Time::Delta();
         Object().Move(kUp * startSpeed * Time::Delta());

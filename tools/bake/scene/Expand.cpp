@@ -1,6 +1,7 @@
 #include "bake/scene/Draft.h"
 #include "bake/scene/Lookup.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/ComponentType.h"
 
 namespace korvane::bake {
 namespace {
@@ -28,7 +29,10 @@ private:
     static inline int depth = 0;
 };
 
-bool IsComponentKey(const std::string& key) { return std::isupper(static_cast<unsigned char>(key[0])); }
+/// Components are named in capitals, but for the few small ones whose names are not.
+bool IsComponentKey(const std::string& key) {
+    return std::isupper(static_cast<unsigned char>(key[0])) || (!Expanders().contains(key) && ComponentType::Find(key));
+}
 
 bool LeavesHeightToGround(const Node& point) {
     return point.IsList() && point.Count() == 3 &&
