@@ -236,7 +236,7 @@ void MenuController1::OnImmediateDraw() {
 }
 
 void MenuController1::DrawMain() {
-    Header(Translate("Korvane"));
+    Header("Korvane");
     const Rect column{40, 120, 360, 440};
     Panel(column);
     if (Gui::Button({column.x + 40, column.y + 40, 280, 72}, Translate("Play"), kGoldButton)) ShowMapGui();

@@ -34,6 +34,7 @@ const Picture kBar{"ui/art/bar"};
 constexpr Color kGreen{0.49f, 0.76f, 0.35f, 1};
 constexpr Color kGold{0.84f, 0.75f, 0.16f, 1};
 constexpr Color kMuted{0.7f, 0.73f, 0.65f, 1};
+constexpr Color kInk{0.11f, 0.1f, 0.03f, 1};
 constexpr float kTileSize = 92;
 constexpr float kStripTop = 590;
 
@@ -283,14 +284,15 @@ void ClickCheck::OnImmediateDraw() {
         const Rect cell{left + static_cast<float>(i) * kTileSize + 4, kStripTop, kTileSize - 8, kTileSize};
         const bool chosen = i == selectedWeapon;
         if (Gui::Button(cell, TileName(i), chosen ? kGoldButton : kDarkButton,
-                        {.size = 14, .align = TextAlign::Bottom})) {
+                        {.size = 13, .align = TextAlign::Bottom})) {
             Click(i);
         }
-        if (tiles[i].gunImage)
-            Gui::Box({cell.x + 6, cell.y + 6, cell.width - 12, (cell.width - 12) / 2}, tiles[i].gunImage);
-        Gui::Text({cell.x, cell.y + 48, cell.width, 20},
-                  tiles[i].purchased ? Translate("Owned") : tiles[i].GunPriceText,
-                  {.size = 14, .color = tiles[i].purchased ? kGreen : kGold});
+        if (tiles[i].gunImage) {
+            Gui::Box({cell.x + 8, cell.y + 4, cell.width - 16, (cell.width - 16) / 2}, tiles[i].gunImage);
+        }
+        const Color priceColor = chosen ? kInk : tiles[i].purchased ? kGreen : kGold;
+        Gui::Text({cell.x, cell.y + 38, cell.width, 18},
+                  tiles[i].purchased ? Translate("Owned") : tiles[i].GunPriceText, {.size = 13, .color = priceColor});
     }
 }
 
