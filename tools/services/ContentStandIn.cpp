@@ -4,6 +4,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
+#include "platform/storage/Bundle.h"
 #include "services/StandIn.h"
 
 namespace korvane::services {
@@ -21,7 +22,8 @@ constexpr auto kPause = std::chrono::milliseconds(30);
 class ContentStandIn : public StandIn {
 public:
     HttpFields Settings(const std::string& host) const override {
-        return {{"content.host", "http://" + host}, {"content.token", token}};
+        return {
+            {"content.host", "http://" + host}, {"content.token", token}, {"content.expansionHost", "http://" + host}};
     }
 
     bool Command(const std::string& line, std::string& answer) override {
@@ -37,6 +39,15 @@ public:
     }
 
     void Mount(httplib::Server& server) override {
+        // The store's main expansion file, of any version and package: the downloadable bundles in one archive.
+        server.Get(R"(/main\.\d+\.[A-Za-z0-9_.]+\.obb)", [this](const httplib::Request&, httplib::Response& response) {
+            std::map<std::string, std::string> entries;
+            std::error_code ignored;
+            for (const auto& file : std::filesystem::directory_iterator(Assets::DefaultFolder() / "bundles", ignored)) {
+                entries[file.path().filename().string()] = ReadFile(file.path()).value_or("");
+            }
+            Serve(response, Bundle::Pack(entries, ""));
+        });
         server.Post("/LeaderBoard/downloadFile", [this](const httplib::Request& request, httplib::Response& response) {
             const Json body = Json::parse(request.body, nullptr, false);
             if (!body.is_object() || !body.contains("token") || !body.contains("fileName"))
