@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/Process.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvents.h"
 #include "platform/render/Window.h"
@@ -37,6 +38,7 @@ void HoldFrameRate(WallClock::time_point frameStart) {
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& options) {
+    const WallClock::time_point launch = WallClock::now();
     Application application(options);
     Window window("Korvane", options.width, options.height);
     Audio::OpenDevice();
@@ -44,12 +46,16 @@ void PlayInWindow(const LaunchOptions& options) {
     application.Boot();
 
     WallClock::time_point frameStart = WallClock::now();
+    bool firstFrame = true;
     while (!Engine::QuitRequested()) {
         HoldFrameRate(frameStart);
         const WallClock::time_point previousStart = std::exchange(frameStart, WallClock::now());
         AnswerSystem();
         application.RunFrame(Duration(frameStart - previousStart).count());
         window.Present();
+        if (std::exchange(firstFrame, false)) {
+            Log::Info("The first frame was shown {:.2f} s after launch", Duration(WallClock::now() - launch).count());
+        }
     }
     application.ShutDown();  // while the window is still there
 }
