@@ -234,6 +234,31 @@ TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
     EXPECT_TRUE(Within(10, [&] { return ally->Get<NPCAttack>()->bulletCounter > 3; }));
 }
 
+TEST_F(SetPieces, AnAllyWalksHisRouteAndFightsFromCover) {
+    using State = CoopAI::AIState;
+    Begin(k_JungleDay_Hostages);
+    const Ref<CoopAI> ally = Spawn(Template("people/Ally"), {28, 0, -24}).Get<CoopAI>();
+    ally->followWayPoints = true;
+    ally->wayPointGroups = {FindObject("Ally route")};
+    ally->playerRadiusToTarget = 6;
+    // He heads for somewhere near each point in turn (a close somewhere, here), and is done with a point once he is
+    // within a few steps of that somewhere.
+    const auto near = [&](Vec3 point, float within) {
+        return [=] { return Distance(Horizontal(ally->Position()), point) < within; };
+    };
+    EXPECT_TRUE(Within(20, near({40, 0, -20}, 10.5f)));
+    const Ref<SceneObject> last = FindObject("Ally route/Point 3");
+    EXPECT_TRUE(Within(20, [&] { return ally->playerObj == last && near(last->Position(), 10.5f)(); }));
+    Wait(6);
+    EXPECT_TRUE(near(last->Position(), 10.5f)()) << "he waits at the end of his route";
+
+    ally->attackRange = 30;
+    Spawn(Template("enemies/Rifleman"), {40, 0, 10}, Euler(0, 180, 0)).Get<EnemyAI>()->SetEnabled(false);
+    EXPECT_TRUE(Within(15, [&] { return ally->aiState == State::Cover; })) << "he hides behind the crate";
+    EXPECT_TRUE(Within(10, [&] { return ally->aiState == State::CoverShoot; })) << "and rises from it to fire";
+    EXPECT_LT(ally->Position().z, -4) << "from his own side of it";
+}
+
 TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
     Begin(k_JungleDay_Hostages);
     Drive("show Convoy\nwait 1");
