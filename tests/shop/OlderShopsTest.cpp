@@ -1,5 +1,7 @@
 #include "shop/legacy/ShopManager.h"
 
+#include "platform/scene/Scenes.h"
+#include "state/GameState.h"
 #include "state/Identifiers.h"
 #include "support/DriveTest.h"
 
@@ -100,6 +102,27 @@ TEST_F(OlderShops, TheCarouselConfirmationNeverOverdraws) {
     EXPECT_TRUE(Shows("Not enough medals"));
     EXPECT_EQ(Value("get GameStatisticsManager.totalMedals"), 30);
     EXPECT_EQ(Pref("weapon2"), 0);
+}
+
+TEST_F(OlderShops, TheOlderTutorialFollowsTheFirstTwoGuns) {
+    Drive("pref ShopTut 0\npref TrainingDone 0");
+    Open("OlderShop", 100);
+    EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
+    Press("Buy 10");
+    Press("Yes");
+    EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
+    Press("Buy 40");
+    Press("Yes");
+    EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 3);
+    EXPECT_EQ(Value("get MenuTutorialManager.firstFade"), false);
+    EXPECT_EQ(Value("get MenuTutorialManager.backAnimates"), true);
+    EXPECT_EQ(Pref("StatstotalMedals"), 50);
+    Drive("key P down\nwait 0.1\nkey P up\nwait 0.1");
+    EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 4);
+
+    Drive("call MenuTutorialManager.RunTutorial\nwait 0.3");
+    EXPECT_EQ(Scenes::CurrentName(), "Tutorial");
+    EXPECT_TRUE(GameState::GetInstance().isInTutorial);
 }
 
 TEST_F(OlderShops, TheLoadoutShopBuysEquipsAndUpgrades) {
