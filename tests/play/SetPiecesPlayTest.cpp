@@ -36,6 +36,8 @@ struct SetPiece {
     bool isLostByWaiting = true;
     /// The vehicle that the player rides throughout, if any.
     const char* ride = nullptr;
+    /// Whether the guards are all to be cut down with the knife.
+    bool byKnife = false;
 };
 
 void PrintTo(const SetPiece& piece, std::ostream* out) { *out << piece.scene; }
@@ -96,6 +98,15 @@ const SetPiece kSetPieces[] = {
      0,
      0,
      false},
+    {"Knife",
+     k_JungleNight_First,
+     {{{"Normal1", {-4, 0, 24}, 90}, {"Normal1", {8, 0, 36}, 270}}},
+     "",
+     0,
+     0,
+     false,
+     nullptr,
+     true},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 
@@ -147,6 +158,9 @@ TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
     EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
     if (const auto ally = FindComponent<CoopAI>()) {
         EXPECT_GT(ally->Get<NPCAttack>()->bulletCounter, 0);
+    }
+    if (GetParam().byKnife) {
+        EXPECT_EQ(GameState::GetInstance().currentWeapon, AllGuns::Knife) << "the win asks for the kills, by the knife";
     }
     if (const char* ride = GetParam().ride) {
         const Vec3 eye = FPSPlayer::Find()->mainCamTransform->Position();
