@@ -8,6 +8,7 @@
 #include "platform/services/Device.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/Pref.h"
+#include "platform/text/Unicode.h"
 #include "state/Prefs.h"
 
 namespace korvane {
@@ -130,7 +131,7 @@ std::optional<LeaderboardAnswer> ReadLeaderboard(std::string_view answer, std::s
         std::string name = user["userName"].get<std::string>();
         if (Contains(name, "*")) {
             name = ShownName(name);
-        } else if (name.size() <= 8 || ParseInt(name.substr(0, 9))) {
+        } else if (DecodeUtf8(name).size() <= 8 || ParseInt(name.substr(0, 9))) {  // letters, not bytes
             read.usedName = name;
             if (!kTournamentUserName.Get().empty()) name = kTournamentUserName.Get();
             read.changedName = name;

@@ -58,6 +58,26 @@ TEST_F(LeaderboardAnswers, RowsAreSortedCutAndNamedAsShown) {
     EXPECT_EQ(ShownName("a1b2*Sniper King*x"), "Sniper King");
 }
 
+TEST_F(LeaderboardAnswers, AShortOwnNameIsCountedInLetters) {
+    kTournamentUserName.Set("Ali");
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"\u0639\u0644\u064a\u0627\u0621", "Ali"},  // five letters, ten bytes
+        {"Sniper King", "Sniper King"},
+        {"123456789xyz", "Ali"},
+    };
+    for (const auto& c : cases) {
+        const Json answer = {
+            {"returnData",
+             {{"user", {{"rank", 4}, {"userName", c.name}, {"points", 1}}}, {"userRankings", Json::array()}}}};
+        const auto read = ReadLeaderboard(answer.dump(), "points");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->player->name, c.shown) << c.name;
+    }
+}
+
 TEST_F(LeaderboardAnswers, ABrokenEntryMakesTheWholeAnswerUnusable) {
     for (const char* broken : {
              R"({"returnData":{}})",
