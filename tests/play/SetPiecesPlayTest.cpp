@@ -107,6 +107,13 @@ const SetPiece kSetPieces[] = {
      false,
      nullptr,
      true},
+    {"Sniper",
+     k_SeaPortSniper,
+     {{{"Normal1", {-12, 0, 44}}, {"Normal1", {10, 0, 50}, 200}, {"Normal1", {2, 0, 54}, 170}}},
+     "",
+     0,
+     0,
+     false},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 
@@ -189,6 +196,17 @@ TEST_P(IdleSetPiecePlay, FailsInTheMechanicsOwnWay) {
     EXPECT_NEAR(played - *told, piece.failureDelay, 0.3f);
 }
 
+// Across the yard the rifle is raised to the scope, and lowered again between the shots that need it.
+class ScopePlay : public SetPiecePlay {};
+
+TEST_P(ScopePlay, TheSniperUsesHisScope) {
+    bool scoped = false;
+    for (float played = 0; played < 240 && Drive("autoplay 0.5")["result"] == "RUNNING"; played += 0.5f) {
+        scoped |= FPSPlayer::Find()->zoomed && GameState::GetInstance().CurrentWeaponIsSniper();
+    }
+    EXPECT_TRUE(scoped);
+}
+
 class DronePlay : public SetPiecePlay {};
 
 TEST_P(DronePlay, FlyingIntoALaserCurtainLosesTheMission) {
@@ -214,6 +232,7 @@ std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, ScopePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 2]), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, DronePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 1]), SceneName);
 
 }  // namespace
