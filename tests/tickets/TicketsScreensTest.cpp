@@ -182,5 +182,24 @@ TEST_F(OfflineTicketScreens, EveryAnswerHandlerSurvivesBrokenAnswers) {
     EXPECT_EQ(Value("pref payEmail"), nullptr);
 }
 
+TEST_F(TicketScreens, WithoutACityTheButtonGoesAndAnOpenPanelShowsItsError) {
+    Drive(kOpenMenu);
+    TicketsManager& tickets = Tickets();
+    ASSERT_TRUE(Shown(tickets.ticketsButtonMain));
+    Drive("press TicketsManager.OpenTicketsMenu\nwait 0.5");
+    ASSERT_FALSE(tickets.cityList.empty());
+    for (const char* answer : {"{}", "not an answer", ""}) {
+        tickets.OnGetCitiesComplete(kCities);
+        tickets.OnGetCitiesComplete(answer);
+        EXPECT_TRUE(tickets.cityList.empty()) << answer;
+        EXPECT_FALSE(Shown(tickets.ticketsButtonMain)) << answer;
+        EXPECT_TRUE(Shown(tickets.errorPanel)) << answer;
+    }
+    tickets.OnGetCitiesComplete(kCities);
+    TicketsApi::getCityFailed.Raise("Connection refused");
+    EXPECT_TRUE(tickets.cityList.empty());
+    EXPECT_TRUE(Shown(tickets.errorPanel));
+}
+
 }  // namespace
 }  // namespace korvane

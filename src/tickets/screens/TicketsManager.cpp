@@ -147,6 +147,7 @@ void TicketsManager::OnEnable() {
     using Api = TicketsApi;
     Api::onHandShakeComplete.Connect(*this, &TicketsManager::HandleOnHandShakeComplete);
     Api::getCityComplete.Connect(*this, &TicketsManager::OnGetCitiesComplete);
+    Api::getCityFailed.Connect(*this, &TicketsManager::OnGetCitiesFailed);
     Api::getMoviesComplete.Connect(*this, &TicketsManager::OnGetMoviesComplete);
     Api::getMoviesFailed.Connect(*this, &TicketsManager::OnGetMoviesFailed);
     Api::getSeatsComplete.Connect(*this, &TicketsManager::OnGetSeatsComplete);
@@ -157,7 +158,7 @@ void TicketsManager::OnEnable() {
     for (Api::Event* failed :
          {&Api::getHoldSeatsFailed, &Api::getEnterHoldSeatsFailed, &Api::postPlaceInitialOrderFailed})
         failed->Connect(*this, &TicketsManager::OnPageThreeFailed);
-    // A failed handshake or list of cities leaves the button hidden; there is nothing to show.
+    // A failed handshake leaves the button hidden; there is nothing to show.
     const std::pair<Ref<DropDown>, void (TicketsManager::*)()> choices[] = {
         {cityDropDown, &TicketsManager::OnCitySelect},
         {cinemaDropDown, &TicketsManager::OnCinemaSelect},
@@ -171,10 +172,10 @@ void TicketsManager::OnEnable() {
 void TicketsManager::OnDisable() {
     using Api = TicketsApi;
     for (Api::Event* event :
-         {&Api::onHandShakeComplete, &Api::getCityComplete, &Api::getMoviesComplete, &Api::getMoviesFailed,
-          &Api::getSeatsComplete, &Api::getSeatsFailed, &Api::getHoldSeatsComplete, &Api::getHoldSeatsFailed,
-          &Api::getEnterHoldSeatsComplete, &Api::getEnterHoldSeatsFailed, &Api::postPlaceInitialOrderComplete,
-          &Api::postPlaceInitialOrderFailed})
+         {&Api::onHandShakeComplete, &Api::getCityComplete, &Api::getCityFailed, &Api::getMoviesComplete,
+          &Api::getMoviesFailed, &Api::getSeatsComplete, &Api::getSeatsFailed, &Api::getHoldSeatsComplete,
+          &Api::getHoldSeatsFailed, &Api::getEnterHoldSeatsComplete, &Api::getEnterHoldSeatsFailed,
+          &Api::postPlaceInitialOrderComplete, &Api::postPlaceInitialOrderFailed})
         event->Disconnect(*this);
     for (const Ref<DropDown>& dropDown : {cityDropDown, cinemaDropDown, dateDropDown, timeDropDown}) {
         if (dropDown) dropDown->changed.Disconnect(*this);
@@ -248,7 +249,15 @@ void TicketsManager::OnGetCitiesComplete(const std::string& response) {
         cityList = std::move(*cities);
         for (const auto& city : cityList) names.push_back(city.name);
     }
+    if (cityList.empty()) return OnGetCitiesFailed("");
     SetOptions(*cityDropDown, std::move(names));
+}
+
+void TicketsManager::OnGetCitiesFailed(const std::string& /*error*/) {
+    cityList.clear();
+    SetOptions(*cityDropDown, {});
+    Show(ticketsButtonMain, false);
+    if (IsOpen(ticketsPanel)) ShowError();
 }
 
 void TicketsManager::OpenTicketsMenu() {

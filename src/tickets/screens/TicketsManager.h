@@ -99,6 +99,8 @@ public:
     // What the partner answers.
     void HandleOnHandShakeComplete(const std::string& responce);
     void OnGetCitiesComplete(const std::string& response);
+    /// With no city to offer there is nothing to book: the button goes again, and an open panel shows its error.
+    void OnGetCitiesFailed(const std::string& error);
     void OnGetMoviesComplete(const std::string& response);
     void OnGetMoviesFailed(const std::string& error);
     void OnGetSeatsComplete(const std::string& response);
