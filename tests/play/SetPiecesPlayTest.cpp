@@ -5,6 +5,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PropertyList.h"
 #include "player/body/FPSPlayer.h"
+#include "player/weapons/PlayerWeapons.h"
 #include "state/GameState.h"
 #include "state/Prefs.h"
 #include "state/tables/MissionDetails.h"
@@ -98,6 +99,7 @@ const SetPiece kSetPieces[] = {
      0,
      0,
      false},
+    {"Goggles", k_TunnelDark, {{{"Normal1", {-6, 0, 30}}, {"Normal1", {8, 0, 40}, 200}}}, "", 0, 0, false},
     {"Knife",
      k_JungleNight_First,
      {{{"Normal1", {-4, 0, 24}, 90}, {"Normal1", {8, 0, 36}, 270}}},
@@ -165,6 +167,9 @@ TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
     EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
     if (const auto ally = FindComponent<CoopAI>()) {
         EXPECT_GT(ally->Get<NPCAttack>()->bulletCounter, 0);
+    }
+    if (GetParam().mission == k_TunnelDark) {
+        EXPECT_TRUE(FPSPlayer::Find()->PlayerWeaponsComponent->switchGoggle) << "he fought on in the dark";
     }
     if (GetParam().byKnife) {
         EXPECT_EQ(GameState::GetInstance().currentWeapon, AllGuns::Knife) << "the win asks for the kills, by the knife";
