@@ -99,6 +99,7 @@ const SetPiece kSetPieces[] = {
      0,
      0,
      false},
+    {"Gunners", k_CompoundDay_Gunners, {{{"Normal1", {8, 0, 34}}, {"Normal1", {-10, 0, 40}, 150}}}, "", 0, 0, false},
     {"Goggles", k_TunnelDark, {{{"Normal1", {-6, 0, 30}}, {"Normal1", {8, 0, 40}, 200}}}, "", 0, 0, false},
     {"Knife",
      k_JungleNight_First,
@@ -164,9 +165,16 @@ protected:
 // Each win rule asks for the mechanic's work as well as the kills, so a success is the work done. A rider is still in
 // his seat at the end, and an ally has joined in: his shots hurt no hostage, or the mission would be lost.
 TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
+    const bool gunners = GetParam().mission == k_CompoundDay_Gunners;
+    if (gunners) {
+        ASSERT_TRUE(FindObject("Gun truck/Gunner"));
+    }
     EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
     if (const auto ally = FindComponent<CoopAI>()) {
         EXPECT_GT(ally->Get<NPCAttack>()->bulletCounter, 0);
+    }
+    if (gunners) {
+        EXPECT_FALSE(FindObject("Gun truck/Gunner")) << "the gunner in the back went down too";
     }
     if (GetParam().mission == k_TunnelDark) {
         EXPECT_TRUE(FPSPlayer::Find()->PlayerWeaponsComponent->switchGoggle) << "he fought on in the dark";
