@@ -79,6 +79,36 @@ TEST_F(MainMenu, AChapterOpensAtItsStars) {
     EXPECT_EQ(Value("get LevelManager.startingLevel"), true);
 }
 
+TEST_F(MainMenu, AnUnlockVideoOpensTheNextMissionOfItsChapterOnly) {
+    const auto unlock = [&] { Drive("call GUIManager.ForceUnlockNextMission"); };
+    const auto flag = [&](int sequence) { return Value(fmt::format("pref MissionUnlockedNumber{}", sequence)); };
+    Drive("pref MissionsCompleted 3");
+    Open();
+    unlock();
+    EXPECT_EQ(Value("pref MissionsCompleted"), 4);
+    Drive("pref MissionsCompleted 30");  // past the first chapter's 27 missions: it still counts on
+    unlock();
+    EXPECT_EQ(Value("pref MissionsCompleted"), 31);
+
+    // The second chapter wants 30 stars; one short, the video opens nothing there.
+    for (int position = 1; position <= 10; ++position) Drive(fmt::format("pref rewardsHeroic{} 3", position));
+    Drive("pref rewardsHeroic10 2\ncall LevelManager.SelectChapter 1");
+    unlock();
+    EXPECT_TRUE(flag(28).is_null());
+    Drive("pref rewardsHeroic10 3");
+    unlock();
+    unlock();
+    EXPECT_EQ(flag(28), 1);
+    EXPECT_EQ(flag(29), 1);
+    EXPECT_TRUE(flag(30).is_null());
+
+    // With every mission of the chapter open, nothing more changes, in this chapter or the first.
+    for (int sequence = 30; sequence <= 42; ++sequence) Drive(fmt::format("pref MissionUnlockedNumber{} 1", sequence));
+    unlock();
+    EXPECT_TRUE(flag(43).is_null());
+    EXPECT_EQ(Value("pref MissionsCompleted"), 31);
+}
+
 TEST_F(MainMenu, OnlyDebugModeLetsKeysDestroyProgress) {
     Drive("pref MissionsCompleted 9");
     Open();
