@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "frontend/map/Progress.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
@@ -166,6 +170,22 @@ TEST_F(MainMenu, ASniperMissionAsksForARifleFirst) {
     Open();
     EXPECT_EQ(Value("call LevelManager.CheckMissionValidity 4"), false);  // the starting guns hold no rifle
     EXPECT_EQ(Value("call LevelManager.CheckMissionValidity 5"), true);
+}
+
+TEST_F(MainMenu, ALogoThatCannotBeCopiedLeavesNoFileAndTheMenuStillOpens) {
+    const Path logo = userFolder.Location() / "Korvane_Logo_crossfade.mp4";
+    // A folder where the copy's unfinished file would go makes the write fail.
+    const Path blocker = fmt::format("{}.{}.tmp", logo.string(), getpid());
+    std::filesystem::create_directories(blocker);
+    Drive("pref firstTimeLanguage 1\nboot\nwait 4");
+    EXPECT_EQ(Scenes::CurrentName(), "Menu 1");
+    EXPECT_FALSE(std::filesystem::exists(logo));
+
+    Quit();
+    std::filesystem::remove(blocker);
+    Drive("boot\nwait 4");
+    EXPECT_EQ(Scenes::CurrentName(), "Menu 1");
+    EXPECT_TRUE(std::filesystem::exists(logo));  // the next start copies it
 }
 
 TEST_F(MainMenu, TheStoriesEndByThemselves) {
