@@ -19,11 +19,6 @@ protected:
     }
     void Press(std::string_view what) { Drive(fmt::format("press '{}'\nwait 0.5", what)); }
     void Back() { Drive("key Escape down\nkey Escape up\nwait 0.5"); }
-
-    bool Offers(std::string_view name) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
-    }
 };
 
 TEST_F(MainMenu, APlayerBootsWinsAMissionAndFindsItKept) {

@@ -18,10 +18,6 @@ protected:
         const Json value = Value(fmt::format("pref {}", key));
         return value.is_null() ? 0 : value.get<int>();
     }
-    bool Offers(std::string_view name) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
-    }
 };
 
 TEST_F(OlderMenus, TheTemplateMenuOpensEveryMapAndGunWheneverItStarts) {

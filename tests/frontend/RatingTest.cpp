@@ -9,11 +9,6 @@ class Rating : public DriveTest {
 protected:
     Rating() { options.settings = {fmt::format("links.otherStore={}", kStore)}; }
 
-    bool Offers(std::string_view operation) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
-    }
-
     /// Opens the menu as a player who has the first run behind him, and answers whether it asked for a rating.
     bool MenuAsks() {
         Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");

@@ -10,11 +10,6 @@ protected:
 
     Json Wave(int index) { return Value("get TutorialManager.tutorialWave")[index]; }
 
-    bool Offers(std::string_view name) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
-    }
-
     int Count(const std::vector<std::string>& lines, std::string_view text) {
         return static_cast<int>(std::ranges::count(lines, std::string(text)));
     }

@@ -13,9 +13,6 @@ protected:
     Json Pref(std::string_view key) { return Value(fmt::format("pref {}", key)); }
 
     Json Controls() { return Drive("controls")["controls"]; }
-    bool Offers(std::string_view name) {
-        return std::ranges::any_of(Controls(), [&](const Json& control) { return control["name"] == name; });
-    }
     /// Only the one control that the tutorial points at can be pressed.
     void ExpectOnlyOffered(std::string_view name) {
         const Json controls = Controls();

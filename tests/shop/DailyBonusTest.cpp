@@ -52,11 +52,6 @@ protected:
                 Number("WeaponPurchasedAK47_2")};
     }
 
-    bool Offers(std::string_view operation) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
-    }
-
     int Offered() { return Value("get DailyBonusManager.day").get<int>(); }
 
     void ClaimFree() { Drive("press DailyBonusManager.ClaimBonus\nwait 3.5"); }

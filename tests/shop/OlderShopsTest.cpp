@@ -22,10 +22,6 @@ protected:
         const Json value = Value(fmt::format("pref {}", key));
         return value.is_null() ? 0 : value.get<int>();
     }
-    bool Offers(std::string_view name) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["name"] == name; });
-    }
     bool Shows(std::string_view text) {
         const Json texts = Drive("texts")["texts"];
         return std::ranges::any_of(texts,

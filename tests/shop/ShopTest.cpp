@@ -26,14 +26,6 @@ protected:
         Drive("call ShopManagerNew.vanishNotEnough");
     }
     Json Pref(std::string_view key) { return Value(fmt::format("pref {}", key)); }
-
-    /// Whether a control of that name or operation can be pressed now.
-    bool Offers(std::string_view name) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) {
-            return control["name"] == name || control.value("operation", "") == name;
-        });
-    }
 };
 
 TEST_F(WeaponShop, BuyingUpgradingAndTheLoadoutOutliveARestart) {

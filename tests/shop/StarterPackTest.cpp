@@ -62,10 +62,6 @@ protected:
         Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 0.2");
     }
 
-    bool Offers(std::string_view operation) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
-    }
     bool OffersPack() { return Offers("StarterPackManager.starterBtnClick"); }
 
     std::string Shown() { return Drive("texts").dump(); }

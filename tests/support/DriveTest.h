@@ -39,6 +39,14 @@ protected:
     /// The "value" that a `get`, `pref` or `call` answers.
     Json Value(std::string_view line) { return Drive(line)["value"]; }
 
+    /// Whether a finger could press a control of that name or operation now.
+    bool Offers(std::string_view what) {
+        const Json controls = Drive("controls")["controls"];
+        return std::ranges::any_of(controls, [&](const Json& control) {
+            return control["name"] == what || control.value("operation", "") == what;
+        });
+    }
+
     /// The lines logged since the last call.
     std::vector<std::string> Logged() { return Drive("log")["lines"]; }
 

@@ -22,10 +22,6 @@ protected:
     void Open() {
         Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 1");
     }
-    bool Offers(std::string_view operation) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
-    }
 };
 
 TEST_F(OnlineMenu, RemindersWaitForTwoMissionsAndAreSetOncePerRun) {

@@ -23,10 +23,6 @@ protected:
         Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 1");
     }
     void Press(std::string_view what) { Drive(fmt::format("press '{}'\nwait 1", what)); }
-    bool Offers(std::string_view operation) {
-        const Json controls = Drive("controls")["controls"];
-        return std::ranges::any_of(controls, [&](const Json& control) { return control["operation"] == operation; });
-    }
     void JoinAs(std::string_view name) {
         Press("TournamentManager.OpenTournamentPopup");
         Press("TournamentManager.Participate");
