@@ -1,5 +1,8 @@
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "support/DriveTest.h"
@@ -101,6 +104,121 @@ TEST_F(Helpers, ASidewaysSwipeSlidesTheSliderOnlyPastTheDeadZone) {
     EXPECT_NEAR(slider->Position().x, x, 1e-4f) << "six pixels are not yet a swipe";
     Drive("finger 1 move 160 500\nwait 0.05\nfinger 1 move 200 500\nwait 0.05\nfinger 1 up 200 500");
     EXPECT_GT(slider->Position().x, x + 0.5f);
+}
+
+// Every press of the fire button throws a ball, whichever of its keys it is. The ball opens the ledge as it flies
+// through the trigger, and is gone a little later.
+TEST_F(Helpers, TheFireButtonThrowsABallThatOpensTheLedge) {
+    const Ref<BoxCollider> ledge = FindObject("Ledge")->Get<BoxCollider>();
+    const auto balls = [&] { return Drive("objects Ball")["objects"].size(); };
+    Drive("key Space down\nwait 0.05\nkey Space up\nwait 0.05");
+    EXPECT_EQ(balls(), 0u) << "not a fire key";
+
+    Drive("key LeftControl down\nwait 0.05\nkey LeftControl up\nwait 0.05");
+    EXPECT_EQ(balls(), 1u);
+    EXPECT_FALSE(ledge->IsEnabled()) << "the ball is still short of the trigger";
+    Drive("wait 0.6");
+    EXPECT_TRUE(ledge->IsEnabled());
+
+    Drive("key Pad0 down\nwait 0.05\nkey Pad0 up\nwait 0.05");
+    EXPECT_EQ(balls(), 2u);
+    Drive("wait 1.2");
+    EXPECT_EQ(balls(), 1u) << "each goes a second and a half after it was thrown";
+    Drive("wait 0.4");
+    EXPECT_EQ(balls(), 0u);
+}
+
+TEST_F(Helpers, ABlockStrikesSparksWhereItLands) {
+    const auto sparks = [&] { return Drive("objects Sparks")["objects"]; };
+    EXPECT_TRUE(sparks().empty()) << "still falling";
+    Drive("wait 1");
+    const Json struck = sparks();
+    ASSERT_FALSE(struck.empty());
+    EXPECT_NEAR(struck[0]["at"][0].get<float>(), -10, 0.4f);
+    EXPECT_NEAR(struck[0]["at"][1].get<float>(), 0, 0.05f) << "on the ground, where the block touches it";
+    EXPECT_NEAR(FindObject("Sparks")->LocalScale().x, 1, 1e-4f) << "twice the block's";
+}
+
+TEST_F(Helpers, WalkerSignAndTagGoTheirWays) {
+    const Ref<SceneObject> sign = FindObject("Sign board"), walker = FindObject("Walker");
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->Parent()) << "it left its post";
+    EXPECT_NEAR(sign->EulerAngles().y, 210, 0.1f) << "its back to the grenade camera";
+    Drive("place \"Grenade camera\" 0 4 -4 0 100\nwait 0.05");
+    EXPECT_NEAR(sign->EulerAngles().y, 280, 0.1f);
+
+    Drive("aim Camera 6 1.2 4\nwait 0.05");
+    const Ref<SceneObject> tag = FindObject("Tag"), camera = FindObject("Camera");
+    EXPECT_GT(Dot(tag->Forward(), camera->Forward()), 0.999f) << "the tag turns with the camera";
+
+    Drive("wait 4");
+    EXPECT_LT(Distance(Horizontal(walker->Position()), Vec3{12, 0, 4}), 1.5f) << "the walker went to its goal";
+}
+
+TEST_F(Helpers, ABodyLiesFiveSecondsFadesAndIsGone) {
+    const Ref<Renderer> body = FindObject("Fallen/Body")->Get<Renderer>();
+    Drive("call Fallen/Body:FadeOut.EnableFading\nwait 4.9");
+    EXPECT_EQ(body->tint.a, 1);
+    Drive("wait 0.6");
+    EXPECT_GT(body->tint.a, 0.2f);
+    EXPECT_LT(body->tint.a, 0.8f);
+    Drive("wait 0.6");
+    EXPECT_FALSE(FindObject("Fallen")) << "the whole body went";
+}
+
+// Rain falls in the open and stops under the roof; switched off it stays off wherever the detector is.
+TEST_F(Helpers, RainStopsUnderTheRoofAndCanBeSwitchedOff) {
+    const Ref<SceneObject> rain = FindObject("Rain");
+    Drive("wait 0.3");
+    EXPECT_FALSE(rain->IsActiveSelf()) << "under the roof";
+    Drive("place \"Rain detector\" 0 1 0\nwait 0.3");
+    EXPECT_TRUE(rain->IsActiveSelf()) << "in the open";
+
+    Drive("call rainToggle.Toggle\nwait 0.5");
+    EXPECT_FALSE(rain->IsActiveSelf());
+    EXPECT_EQ(Value("get ChattDetector.doDetect"), false);
+    Drive("call rainToggle.Toggle");
+    EXPECT_TRUE(rain->IsActiveSelf());
+}
+
+TEST_F(Helpers, TheMirrorsButtonsStepThroughItsModes) {
+    const Ref<ReflectionProbe> probe = FindObject("Mirror")->Get<ReflectionProbe>();
+    const struct {
+        ProbeSlicing slicing;
+        const char* caption;
+    } kSteps[] = {{ProbeSlicing::IndividualFaces, "Individual Faces"},
+                  {ProbeSlicing::None, "No Time Slicing"},
+                  {ProbeSlicing::AllFacesAtOnce, "All Faces at once"},
+                  {ProbeSlicing::IndividualFaces, "Individual Faces"}};
+    for (const auto& step : kSteps) {
+        Drive("call ReflectionUpdate.ChangeTimeSlicingButton");
+        EXPECT_EQ(probe->slicing, step.slicing);
+        EXPECT_EQ(Value("get Slicing:Label.text"), step.caption);
+    }
+
+    const std::pair<int, ProbeRefresh> kModes[] = {{1, ProbeRefresh::EveryFrame},
+                                                   {3, ProbeRefresh::OnRequest},
+                                                   {7, ProbeRefresh::OnRequest},
+                                                   {2, ProbeRefresh::OnStart},
+                                                   {0, ProbeRefresh::OnStart}};
+    for (const auto& [index, refresh] : kModes) {
+        Drive("call ReflectionUpdate.ChangeRefreshMode " + std::to_string(index));
+        EXPECT_EQ(probe->refresh, refresh) << index;
+    }
+}
+
+// The overlay plays its spatter once for each kill and waits for the next, at the speed that its strip was given.
+TEST_F(Helpers, TheKnifeKillOverlayPlaysOnceAndWaits) {
+    const Ref<Animator> overlay = FindObject("Overlay/Spatter")->Get<Animator>();
+    EXPECT_EQ(overlay->speed, 2);
+    overlay->SetInt("animState", 1);
+    Drive("wait 0.2");
+    EXPECT_EQ(overlay->CurrentState(), "Spatter");
+    Drive("wait 0.5");
+    EXPECT_EQ(overlay->CurrentState(), "Clean") << "half a second at twice the speed";
+    EXPECT_EQ(overlay->GetInt("animState"), 0);
+    Drive("wait 1");
+    EXPECT_EQ(overlay->CurrentState(), "Clean");
 }
 
 }  // namespace

@@ -7,8 +7,14 @@ namespace korvane {
 
 KORVANE_COMPONENT(FaceCamera);
 
+void FaceCamera::OnStart() { m_Camera = Camera::Main(); }
+
 void FaceCamera::OnLateFrame() {
-    if (const auto camera = Camera::Main()) Object().SetRotation(camera->Rotation());
+    if (!m_Camera) {
+        m_Camera = Camera::Main();
+        return;
+    }
+    Object().LookAt(Position() + m_Camera->Forward(), m_Camera->Object().Up());
 }
 
 }  // namespace korvane

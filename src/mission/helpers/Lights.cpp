@@ -72,6 +72,10 @@ private:
     }
 };
 
+/// How a probe spreads its six faces over frames, as the time-slicing button steps through them.
+enum class TimeSlicingMode { AllFaces = 1, IndivFaces = 2, NoSlicing = 3 };
+KORVANE_ENUM(TimeSlicingMode, AllFaces, IndivFaces, NoSlicing);
+
 /// Redraws a reflection probe now and then, and lets controls change how.
 class ReflectionUpdate : public Component {
 public:
@@ -79,12 +83,13 @@ public:
     bool drawReflection = true;
     float refreshTime = 1;
     Ref<Label> buttonText;
+    TimeSlicingMode _timeSlicingMode = TimeSlicingMode::AllFaces;
 
     void ChangeTimeSlicingButton() {
-        constexpr const char* kCaptions[] = {"All Faces at once", "Individual Faces", "No Time Slicing"};
-        const size_t next = (static_cast<size_t>(reflection->slicing) + 1) % std::size(kCaptions);
-        reflection->slicing = static_cast<ProbeSlicing>(next);
-        if (buttonText) buttonText->text = kCaptions[next];
+        _timeSlicingMode = _timeSlicingMode == TimeSlicingMode::NoSlicing
+                               ? TimeSlicingMode::AllFaces
+                               : static_cast<TimeSlicingMode>(static_cast<int>(_timeSlicingMode) + 1);
+        ChangeTimeSlicing();
     }
 
     void ChangeRefreshMode(int index) {
@@ -99,6 +104,18 @@ private:
         Start(Refresh());
     }
 
+    void ChangeTimeSlicing() {
+        constexpr struct {
+            ProbeSlicing slicing;
+            const char* caption;
+        } kModes[] = {{ProbeSlicing::AllFacesAtOnce, "All Faces at once"},
+                      {ProbeSlicing::IndividualFaces, "Individual Faces"},
+                      {ProbeSlicing::None, "No Time Slicing"}};
+        const auto& mode = kModes[static_cast<int>(_timeSlicingMode) - 1];
+        reflection->slicing = mode.slicing;
+        if (buttonText) buttonText->text = mode.caption;
+    }
+
     Routine Refresh() {
         while (drawReflection) {
             co_await Seconds(refreshTime);
@@ -111,7 +128,7 @@ KORVANE_COMPONENT(AlertLights, FIELDS(switchOn));
 KORVANE_COMPONENT(FlareSpawner, FIELDS(flare, spawnDelay));
 KORVANE_COMPONENT(TorchFlare, FIELDS(halo, frequency, startSpeed, decelerateSpeed));
 KORVANE_COMPONENT(CollisioManager, FIELDS(sparks));
-KORVANE_COMPONENT(ReflectionUpdate, FIELDS(reflection, drawReflection, refreshTime, buttonText),
+KORVANE_COMPONENT(ReflectionUpdate, FIELDS(reflection, drawReflection, refreshTime, buttonText, _timeSlicingMode),
                   OPERATIONS(ChangeTimeSlicingButton, ChangeRefreshMode));
 
 }  // namespace korvane

@@ -86,7 +86,7 @@ public:
     }
 };
 
-/// Throws a ball at each press of the left button.
+/// Throws a ball at each press of the fire button.
 class Throw : public Component {
 public:
     Template ball;
@@ -94,7 +94,7 @@ public:
 
 private:
     void OnFrame() override {
-        if (!Input::Pressed(Key::MouseLeft)) return;
+        if (!Input::Pressed(NamedButton::Fire1)) return;
         Spawn(ball, Position(), Rotation()).Get<RigidBody>()->SetVelocity(Forward() * throwPower);
     }
 };

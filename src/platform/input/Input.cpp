@@ -38,6 +38,13 @@ bool Input::Released(Key key) { return std::ranges::count(state->released, key) 
 
 std::span<const Key> Input::PressedKeys() { return state->pressed; }
 
+bool Input::Pressed(NamedButton button) {
+    switch (button) {
+        case NamedButton::Fire1: return Pressed(Key::MouseLeft) || Pressed(Key::LeftControl) || Pressed(Key::Pad0);
+    }
+    return false;
+}
+
 float Input::AxisValue(Axis axis) {
     if (axis == Axis::Right) return KeyAxis(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
     if (axis == Axis::Forward) return KeyAxis(Key::S, Key::DownArrow, Key::W, Key::UpArrow);

@@ -32,6 +32,11 @@ KORVANE_ENUM(Axis, Right, Forward, Horizontal, Vertical, Horizontal_Right);
 
 enum class PointerMode { Free, Confined, Locked };
 
+/// A named button of the desktop and the game pad: Fire1 is the left mouse button, the left Control key or the pad's
+/// first button.
+enum class NamedButton { Fire1 };
+KORVANE_ENUM(NamedButton, Fire1);
+
 /// What the player does in this frame. A free pointer is a finger while its left button is held.
 namespace Input {
 
@@ -43,6 +48,8 @@ bool Held(Key key);
 bool Pressed(Key key);
 bool Released(Key key);
 std::span<const Key> PressedKeys();
+/// Any of the button's keys was pressed in this frame.
+bool Pressed(NamedButton button);
 
 /// From -1 to 1; right and forward are positive.
 float AxisValue(Axis axis);
