@@ -1,9 +1,11 @@
 #include "ai/weapons/Gunfire.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/controls/Slider.h"
 #include "player/RangeTest.h"
 #include "player/explosives/GrenadeScript.h"
+#include "player/hud/PlayerHud.h"
 #include "player/weapons/Ballistics.h"
 #include "player/weapons/BulletMark.h"
 #include "state/Prefs.h"
@@ -144,13 +146,18 @@ TEST_F(PlayerGuns, EachMissionStartsWithItsWeaponAndSwitchesOnFromThere) {
         {k_JungleDay_Easy, {Mp5, M1911, Knife, Mp5}},   {k_TunnelBombs, {Knife, Mp5}},
         {k_JungleNight_First, {Knife, Knife}},          {k_SeaPortNight_Flares, {Sniper_2, Sniper_2}},
         {k_JungleNight_Getaway, {AK47_2, AK47_2}},      {k_Office2, {Unarmed, Mp5}},
-        {k_JungleNightStealth_Legendary, {Knife, Mp5}},
+        {k_JungleNightStealth_Legendary, {Knife, Mp5}}, {k_Prison1, {Mp5, M1911, Knife, Mp5}},
+        {k_JungleDay_Hostages, {Knife, Mp5}},
     };
     for (const auto& c : cases) {
         Enter(c.mission);
         EXPECT_EQ(Camera::Main()->nightVision, c.mission == k_JungleNightStealth_Legendary);
+        const Ref<PlayerHud> hud = PlayerHud::Find();
         for (const AllGuns expected : c.cycle) {
             EXPECT_EQ(Drawn(), expected) << NameOf(c.mission);
+            const bool knifeShown = hud->action->picture == hud->knifeImg;
+            EXPECT_EQ(knifeShown, expected == Knife || expected == Unarmed)
+                << "the fire button over " << NameOf(expected);
             Tap("Switch");
             Pass(kSwitchSeconds);
         }

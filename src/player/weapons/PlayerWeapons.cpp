@@ -104,7 +104,10 @@ void PlayerWeapons::ApplyLoadout() {
     game.shouldAllowWeaponSwitch = !loadout.Has(Loadout::kNoSwitching);
 
     Select(SlotOf(first));
-    if (player->hud) player->hud->ShowKnife(loadout.Has(Loadout::kShowsKnife));
+    // The fire button shows what the hands hold: the knife over the knife, and over the bare hands of a mission that
+    // asks for it, but never over a gun.
+    const bool showsKnife = first == AllGuns::Knife || (first == AllGuns::Unarmed && loadout.Has(Loadout::kShowsKnife));
+    if (player->hud) player->hud->ShowKnife(showsKnife);
     if (loadout.Has(Loadout::kGogglesOn)) ToggleGoggles();
 }
 
