@@ -6,6 +6,7 @@
 #include "platform/storage/PropertyList.h"
 #include "player/body/FPSPlayer.h"
 #include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 #include "state/GameState.h"
 #include "state/Prefs.h"
 #include "state/tables/MissionDetails.h"
@@ -241,11 +242,31 @@ TEST_P(DronePlay, FlyingIntoALaserCurtainLosesTheMission) {
     EXPECT_NEAR(afterAlarm, 2, 0.3f);
 }
 
+// A player whose rounds are all spent goes round to the knife and cuts the guards down with it.
+class SpentGunsPlay : public SetPiecePlay {};
+
+TEST_P(SpentGunsPlay, TheKnifeIsDrawnOnceEveryRoundIsSpent) {
+    Drive("wait 0.5");
+    const GameState& state = GameState::GetInstance();
+    PlayerWeapons& weapons = *FPSPlayer::Find()->PlayerWeaponsComponent;
+    ASSERT_EQ(state.currentWeapon, state.primaryWeapon);
+    for (const AllGuns gun : {state.primaryWeapon, state.secondaryWeapon}) {
+        WeaponBehavior& weapon = weapons.WeaponOf(gun);
+        weapon.bulletsLeft = weapon.ammo = weapon.maxAmmo = 0;
+    }
+    EXPECT_EQ(Drive("autoplay 240")["result"], "SUCCESS");
+    EXPECT_EQ(state.currentWeapon, AllGuns::Knife);
+}
+
+const SetPiece kSpentGuns{
+    "Knife", k_JungleDay_Easy, {{{"Normal1", {-4, 0, 24}, 90}, {"Normal1", {8, 0, 36}, 270}}}, "", 0, 0, false};
+
 std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return info.param.scene; }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, ScopePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 2]), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, SpentGunsPlay, testing::Values(kSpentGuns), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, DronePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 1]), SceneName);
 
 }  // namespace

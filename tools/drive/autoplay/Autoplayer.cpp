@@ -43,7 +43,8 @@ Vec2 PixelsADegree(const FPSPlayer& player) {
 
 bool HasAmmunition(const WeaponBehavior& weapon) { return weapon.IsFirearm() && weapon.bulletsLeft + weapon.ammo > 0; }
 
-/// The silenced pistol where the mission recommends it, and otherwise any gun that can fire.
+/// The silenced pistol where the mission recommends it, and otherwise any gun that can fire. With every round spent
+/// the switch goes on round to the knife, and the fight goes on at close quarters.
 bool WouldRatherSwitch(const FPSPlayer& player) {
     const GameState& state = GameState::GetInstance();
     const PlayerWeapons& weapons = *player.PlayerWeaponsComponent;
@@ -53,7 +54,8 @@ bool WouldRatherSwitch(const FPSPlayer& player) {
 
     if (state.IsHostageStealthMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
     if (state.currentWeapon == state.secondaryWeapon && isReady(state.primaryWeapon)) return true;
-    return !HasAmmunition(player.Weapon()) && (isReady(state.primaryWeapon) || isReady(state.secondaryWeapon));
+    if (isReady(state.primaryWeapon) || isReady(state.secondaryWeapon)) return !HasAmmunition(player.Weapon());
+    return state.currentWeapon != AllGuns::Knife && state.shouldAllowWeaponSwitch;
 }
 
 /// Whether a shot that strays a little, or passes its mark, could meet a hostage.
