@@ -340,6 +340,19 @@ TEST_F(SetPieces, TheDroneHoversFliesByItsButtonsAndTripsALaser) {
     EXPECT_NEAR(FindObject("Drone body")->EulerAngles().y, 90, 5);
 }
 
+// Hovering, the drone's hum comes from where it hangs; flying, it fills the ears, and rises in pitch.
+TEST_F(SetPieces, TheDronesHumFillsTheEarsInFlight) {
+    Begin(k_JungleDay_Hostages);
+    Drive("show Flight\nwait 2");
+    const auto blend = [&] { return Value("get drone_sound:SoundSource.spatialBlend").get<float>(); };
+    EXPECT_GT(blend(), 0.95f);
+    Drive("key D down\nwait 3");
+    EXPECT_LT(blend(), 0.3f);
+    EXPECT_GT(Value("get drone_sound:SoundSource.pitch").get<float>(), 1.01f);
+    Drive("key D up\nwait 4");
+    EXPECT_GT(blend(), 0.7f);
+}
+
 TEST_F(SetPieces, ARollTurnsTheDroneAndSpinsItsAirframeOnce) {
     Begin(k_JungleDay_Hostages);
     Drive("show Flight\nwait 1\nkey U down\nkey U up\nwait 0.3");

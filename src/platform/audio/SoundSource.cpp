@@ -5,7 +5,8 @@
 
 namespace korvane {
 
-KORVANE_COMPONENT(SoundSource, FIELDS(sound, volume, pitch, loop, mute, autoplay, spatial, nearDistance, farDistance),
+KORVANE_COMPONENT(SoundSource,
+                  FIELDS(sound, volume, pitch, loop, mute, autoplay, spatial, spatialBlend, nearDistance, farDistance),
                   OPERATIONS(Play, Stop, Pause, Resume, IsPlaying));
 KORVANE_COMPONENT(SoundListener);
 

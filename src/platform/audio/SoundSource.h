@@ -20,6 +20,9 @@ public:
     bool autoplay = false;
     /// Heard from where the object is.
     bool spatial = false;
+    /// How much of a spatial sound comes from where the object is: at 0 it is heard alike everywhere, at 1 it falls
+    /// with the distance and comes from its side.
+    float spatialBlend = 1;
     float nearDistance = Audio::kNearDistance;
     float farDistance = Audio::kFarDistance;
 

@@ -24,6 +24,7 @@ void FollowSource(Voice& voice) {
     voice.pitch = source->pitch;
     voice.loop = source->loop && !voice.oneShot;
     voice.position = source->spatial ? std::optional(source->Position()) : std::nullopt;
+    voice.spatialBlend = Clamp01(source->spatialBlend);
     voice.nearDistance = source->nearDistance;
     voice.farDistance = source->farDistance;
 }
@@ -107,8 +108,11 @@ Speaker::Mix SoundStage::MixOf(const Voice& voice) const {
     if (!voice.position) return mix;
     if (listeners.empty()) return {};
     const SceneObject& ears = listeners.back()->Object();
-    mix.offset = ears.DirectionToLocal(*voice.position - ears.Position());
-    mix.gain = Bounded(mix.gain * Attenuation(voice, glm::length(mix.offset)), 1);
+    const Vec3 offset = ears.DirectionToLocal(*voice.position - ears.Position());
+    const float distance = glm::length(offset);
+    // A blend below 1 draws the sound towards straight ahead, and its loudness towards that of a plain sound.
+    mix.offset = Lerp(kForward * distance, offset, voice.spatialBlend);
+    mix.gain = Bounded(mix.gain * Lerp(1.f, Attenuation(voice, distance), voice.spatialBlend), 1);
     return mix;
 }
 

@@ -21,6 +21,7 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
     std::optional<Vec3> position;
+    float spatialBlend = 1;
     float nearDistance = Audio::kNearDistance;
     float farDistance = Audio::kFarDistance;
 

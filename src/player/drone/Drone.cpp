@@ -113,7 +113,12 @@ void DroneMovementScript::OnPhysicsStep() {
     Push(ahead, W, S, Axis::Vertical, kForward * movementForwardSpeed);
     Push(sideways, D, A, Axis::Horizontal, kRight * sideMovementAmount);
     Turn();
-    if (droneSound) droneSound->pitch = 1 + Length(ourDrone->Velocity()) / kFullPitchAt;
+    if (droneSound) {
+        // Flying, it fills the ears; hovering, it is heard from where it hangs.
+        const float speed = Length(ourDrone->Velocity());
+        droneSound->pitch = 1 + speed / kFullPitchAt;
+        droneSound->spatialBlend = Lerp(droneSound->spatialBlend, speed > 1 ? 0.f : 1.f, kStep);
+    }
 }
 
 void DroneMovementScript::LimitSpeed() {

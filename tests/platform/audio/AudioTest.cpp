@@ -110,6 +110,17 @@ TEST_F(Sounds, AreHeardFromWhereTheyAre) {
     EXPECT_NEAR(ahead.x, ahead.y, 0.01f);
     EXPECT_NEAR(hear({0, 0, 20}, 0).x, ahead.x / 4, 0.01f);
     EXPECT_LT(hear({0, 0, source.farDistance}, 0).x, kSilent);
+
+    // Blended away from the world, it is heard ever more alike in both ears and at every distance.
+    source.spatialBlend = 0;
+    const Vec2 plainRight = hear({5, 0, 0}, 0), plainFar = hear({0, 0, source.farDistance}, 0);
+    EXPECT_NEAR(plainRight.x, plainRight.y, 0.01f);
+    EXPECT_NEAR(plainFar.x, ahead.x, 0.01f);
+    source.spatialBlend = 0.5f;
+    const Vec2 halfRight = hear({5, 0, 0}, 0);
+    EXPECT_GT(halfRight.y, 1.2f * halfRight.x);
+    EXPECT_LT(halfRight.y / halfRight.x, right.y / right.x) << "less to one side";
+    EXPECT_GT(hear({0, 0, source.farDistance}, 0).x, 0.3f * ahead.x);
 }
 
 TEST_F(Sounds, FallSilentAndComeBack) {
