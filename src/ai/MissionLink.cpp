@@ -90,7 +90,7 @@ void CountQuarry(Quarry quarry) {
     for (const auto& hunt : kHunts) {
         if (!objectives || hunt.mission != Mission() || hunt.quarry != quarry) continue;
         const int dead = ++(objectives->*hunt.dead), total = objectives->*hunt.total;
-        Script::Notify(fmt::format("{} {}/{}", Translate(hunt.banner), dead, total), 0);
+        Script::NotifyTally(hunt.banner, dead, total, 0);
         if (dead == total) Script::Complete(0);
     }
 }

@@ -2,6 +2,7 @@
 #include "mission/objectives/GPSIndicator.h"
 #include "mission/objectives/ObjectivesManager.h"
 #include "mission/objectives/PowerUpNotifier.h"
+#include "mission/script/Script.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Label.h"
@@ -44,6 +45,27 @@ TEST_F(Objectives, BannersWaitForTheBriefingAndALaterOneCutsInAfterABlink) {
     ObjectivesManager::Instance()->ObjectiveCompleted(1);
     EXPECT_THAT(Logged(), testing::Contains(HasSubstr("INDEX OUT OF RANGE FOR OBJECTIVE = 1")));
     EXPECT_FALSE(ObjectivesManager::Instance()->missionObjectives[0].isComplete);
+}
+
+// A running count is made of a translated word and two numbers: it reaches the banner as it stands, and nothing
+// looks the numbered text up as a term of its own.
+TEST_F(Objectives, CountsReachTheBannerInThePlayersLanguage) {
+    const struct {
+        void (*notify)();
+        const char* shown;
+    } cases[] = {
+        {[] { Script::NotifyTally("Dead Bombers", 2, 6, 0); }, "Kamikazes abattus 2/6"},
+        {[] { Script::NotifyCount("Packages", 1, 5, 0); }, "Colis: 1/5"},
+    };
+    Drive("language French\nmission 4\nwait 0.5\npress Start\nwait 12");
+    for (const auto& each : cases) {
+        Logged();
+        each.notify();
+        Drive("wait 0.1");
+        EXPECT_THAT(Banner(), HasSubstr(each.shown));
+        EXPECT_THAT(Logged(), testing::Not(testing::Contains(HasSubstr("KEY NOT FOUND"))));
+        Drive("wait 6");
+    }
 }
 
 TEST_F(Objectives, TheArrowTurnsTowardsTheTargetFromWhereThePlayerLooks) {

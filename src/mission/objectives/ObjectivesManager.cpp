@@ -90,6 +90,8 @@ void ObjectivesManager::ShowNotificiationAlert(const std::string& text, float ti
     Start(ShowBanner(Translate(text), time));
 }
 
+void ObjectivesManager::ShowTranslatedAlert(const std::string& text, float time) { Start(ShowBanner(text, time)); }
+
 void ObjectivesManager::AnnounceObjective(int index, float time) {
     if (Has(index)) Start(ShowBanner(missionObjectives[index].objective, time));
 }

@@ -38,6 +38,8 @@ public:
 
     /// Translates `text`, and shows it on the banner after `time` seconds of game time.
     void ShowNotificiationAlert(const std::string& text, float time);
+    /// Shows `text`, already in the player's language, on the banner after `time` seconds of game time.
+    void ShowTranslatedAlert(const std::string& text, float time);
     void AnnounceObjective(int index, float time);
     void ObjectiveCompleted(int index);
     void UpdateStatus();

@@ -69,8 +69,12 @@ void Script::SetLowTimeWarning(bool on) {
     if (screen) on ? screen->hud->TriggerLowTime() : screen->hud->UnTriggerLowTime();
 }
 
+// A count is put together from the translated word, so it is shown as it stands.
 void Script::NotifyCount(std::string_view what, int count, int total, float delay) {
-    Notify(fmt::format("{}: {}/{}", Translate(what), count, total), delay);
+    Tell(&ObjectivesManager::ShowTranslatedAlert, fmt::format("{}: {}/{}", Translate(what), count, total), delay);
+}
+void Script::NotifyTally(std::string_view what, int count, int total, float delay) {
+    Tell(&ObjectivesManager::ShowTranslatedAlert, fmt::format("{} {}/{}", Translate(what), count, total), delay);
 }
 
 void Script::VoiceOver(int number, float delay) { Tell(&LevelSoundManager::PlayLevelAVoiceOver, number, delay); }

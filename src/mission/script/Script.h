@@ -36,6 +36,8 @@ void LetPlayerWalk(bool allowed);
 void Notify(const std::string& text, float delay);
 /// "Packages: 2/3"
 void NotifyCount(std::string_view what, int count, int total, float delay);
+/// "Dead Gunners 2/6"
+void NotifyTally(std::string_view what, int count, int total, float delay);
 void NotifyObjective(int objective, float delay);
 void Complete(int objective);
 bool IsComplete(int objective);
