@@ -82,7 +82,7 @@ TEST_F(OlderMenus, TheLevelSelectKeepsItsLocksAndToggles) {
     EXPECT_FALSE(Offers("Campaign 4"));
     Press("Campaign 2");
     EXPECT_EQ(*Compaign1Controller::compaingSelected, 2);
-    EXPECT_FALSE(Offers("1"));  // the second campaign's scene is not in the game
+    EXPECT_TRUE(Offers("1"));  // the second campaign plays in the compound by day
 
     Press("Settings");
     Press("Music: On");
