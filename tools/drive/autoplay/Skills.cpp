@@ -92,12 +92,17 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
             marks.push_back({target->Object(), *point, 0.3f, false, kTargetBlastBerth});
         }
     }
-    // What only a blast breaks is blown up with the drum beside it.
+    // What only a blast breaks, a shipment or a blockage, is blown up with the drum beside it.
     for (const Ref<BreakableObject>& drum : FindComponents<BreakableObject>()) {
-        const auto isInReach = [&](const Ref<WeaponRepository>& shipment) {
-            return !shipment->destroyed && Distance(shipment->Position(), drum->Position()) < drum->radius;
+        const auto isInReach = [&](const auto& thing) {
+            return !thing->destroyed && Distance(thing->Position(), drum->Position()) < drum->radius;
         };
-        if (drum->broken || std::ranges::none_of(FindComponents<WeaponRepository>(), isInReach)) continue;
+        const auto isBlocking = [&](const Ref<Hit>& piece) {
+            return piece->GetInParents<BlockageManager>() && isInReach(piece);
+        };
+        if (drum->broken || (std::ranges::none_of(FindComponents<WeaponRepository>(), isInReach) &&
+                             std::ranges::none_of(FindComponents<Hit>(), isBlocking)))
+            continue;
         if (const auto point = ShootablePoint(eye, drum->Object())) {
             marks.push_back({drum->Object(), *point, 0.3f, false, drum->radius + 1});
         }
