@@ -43,16 +43,31 @@ Vec2 PixelsADegree(const FPSPlayer& player) {
 
 bool HasAmmunition(const WeaponBehavior& weapon) { return weapon.IsFirearm() && weapon.bulletsLeft + weapon.ammo > 0; }
 
-/// The silenced pistol where the mission recommends it, and otherwise any gun that can fire. With every round spent
-/// the switch goes on round to the knife, and the fight goes on at close quarters.
+/// Where a shot that is not silenced gives the player away.
+bool IsQuietMission() {
+    const GameState& state = GameState::GetInstance();
+    return state.IsHostageStealthMission() || state.currentMission == k_JungleNightStealth_Legendary;
+}
+
+bool IsReady(const PlayerWeapons& weapons, AllGuns gun) {
+    return weapons.WeaponOf(gun).haveWeapon && HasAmmunition(weapons.WeaponOf(gun));
+}
+
+/// A gun that would give him away while the silenced pistol is at hand: he does not fire it, but changes guns.
+bool IsTooLoud(const FPSPlayer& player) {
+    return IsQuietMission() && player.Weapon().IsFirearm() &&
+           GameState::GetInstance().currentWeapon != AllGuns::M1911S &&
+           IsReady(*player.PlayerWeaponsComponent, AllGuns::M1911S);
+}
+
+/// The silenced pistol where a loud shot would give the player away, and otherwise any gun that can fire. With every
+/// round spent the switch goes on round to the knife, and the fight goes on at close quarters.
 bool WouldRatherSwitch(const FPSPlayer& player) {
     const GameState& state = GameState::GetInstance();
     const PlayerWeapons& weapons = *player.PlayerWeaponsComponent;
-    const auto isReady = [&](AllGuns gun) {
-        return weapons.WeaponOf(gun).haveWeapon && HasAmmunition(weapons.WeaponOf(gun));
-    };
+    const auto isReady = [&](AllGuns gun) { return IsReady(weapons, gun); };
 
-    if (state.IsHostageStealthMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
+    if (IsQuietMission() && isReady(AllGuns::M1911S)) return state.currentWeapon != AllGuns::M1911S;
     if (state.currentWeapon == state.secondaryWeapon && isReady(state.primaryWeapon)) return true;
     if (isReady(state.primaryWeapon) || isReady(state.secondaryWeapon)) return !HasAmmunition(player.Weapon());
     return state.currentWeapon != AllGuns::Knife && state.shouldAllowWeaponSwitch;
@@ -149,6 +164,7 @@ int TargetsAround(const Mark& mark) {
 
 void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
     lastFought = Time::Now();
+    if (IsTooLoud(player)) return;  // not even a glance along the barrel, for autofire would shoot
     if (TargetsAround(mark) >= 2 && Time::Now() > lastThrown + 3 && Throw(player, mark)) return;
     const WeaponBehavior& weapon = player.Weapon();
     const Vec3 way = mark.point - Eye(player);
