@@ -118,6 +118,14 @@ const SetPiece kSetPieces[] = {
      0,
      0,
      false},
+    {"Overwatch",
+     k_JungleNight_Sniper,
+     {{{"Normal1", {-2, 0, 50}, 170, "Target1"},
+       {"Normal1", {14, 0, 48}, 220, "Target1"},
+       {"Normal1", {16, 0, 36}, 250, "Target1"}}},
+     "",
+     0,
+     0},
     {"Drone", k_Office2, {}, "", 0, 0, false},
 };
 
@@ -265,7 +273,7 @@ std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
-INSTANTIATE_TEST_SUITE_P(Scenes, ScopePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 2]), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, ScopePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 3]), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, SpentGunsPlay, testing::Values(kSpentGuns), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, DronePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 1]), SceneName);
 
