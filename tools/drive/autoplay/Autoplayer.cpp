@@ -244,14 +244,28 @@ void Autoplayer::ChooseErrand(const FPSPlayer& player) {
 void Autoplayer::RunErrand(FPSPlayer& player) {
     constexpr float kShunSeconds = 12;
     const Vec3 place = errand->object->Position();
-    if (const auto step = legs.Towards(Feet(player), place)) {
-        const float distance = Distance(place, Feet(player));
+    const bool isHigh = errand->kind == Errand::Kind::Hunt && IsHighAbove(Feet(player), place);
+    if (isHigh && (vantageFor != errand->object || Time::Now() > vantageChosenAt + kRethinkSeconds * 5)) {
+        vantage = VantageOn(Feet(player), *errand->object, standOffs);
+        vantageFor = errand->object;
+        vantageChosenAt = Time::Now();
+    }
+    const Vec3 goal = isHigh && vantage ? *vantage : place;
+    if (const auto step = legs.Towards(Feet(player), goal)) {
+        const float distance = Distance(goal, Feet(player));
         Face(player, step->direction);
         return Walk(player, *step, distance > (errand->kind == Errand::Kind::Hunt ? 40 : 10));
     }
     Face(player, place - Eye(player));
     waited += Time::Delta();
-    if (waited > errand->patience) PutAside(kShunSeconds);
+    if (waited <= errand->patience) return;
+    if (isHigh) ++standOffs, vantageFor = nullptr;  // nothing to be seen of him from here after all
+    PutAside(kShunSeconds);
+}
+
+bool Autoplayer::IsHighAbove(Vec3 feet, Vec3 quarry) {
+    constexpr float kHighAbove = 3;
+    return quarry.y - feet.y > kHighAbove;
 }
 
 void Autoplayer::PutAside(float seconds) {

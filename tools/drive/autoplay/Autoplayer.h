@@ -43,6 +43,8 @@ private:
     void ChooseErrand(const FPSPlayer& player);
     void RunErrand(FPSPlayer& player);
     void PutAside(float seconds);
+    /// Whether a man stands so far above the feet that a floor under him may hide him from below.
+    static bool IsHighAbove(Vec3 feet, Vec3 quarry);
 
     /// Turns the view towards `direction`, and answers how many degrees off it still is.
     float Face(const FPSPlayer& player, Vec3 direction);
@@ -63,6 +65,10 @@ private:
     std::vector<Setback> setbacks;
     float errandChosenAt = -kInfinity;
     float waited = 0;
+    int standOffs = 0;  ///< spots tried for a shot at a man up high that showed nothing of him
+    std::optional<Vec3> vantage;
+    Ref<SceneObject> vantageFor;
+    float vantageChosenAt = -kInfinity;
 };
 
 }  // namespace korvane::drive

@@ -115,6 +115,29 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
     }
 }
 
+std::optional<Vec3> VantageOn(Vec3 feet, const SceneObject& quarry, int tries) {
+    // Rings of spots round the foot of his perch, from near to far, the nearest way round from the player's side
+    // first; a spot that was tried is passed over.
+    constexpr float kEyeHeight = 1.7f, kChest = 1.1f, kReachable = 2;
+    constexpr int kDirections = 12;
+    const Vec3 target = quarry.Position() + kUp * kChest;
+    const float height = target.y - feet.y;
+    const Vec3 below(target.x, feet.y, target.z);
+    const float towardsPlayer = YawOf(Length(Horizontal(feet - below)) > 1 ? feet - below : Vec3(0, 0, -1));
+    int skipped = 0;
+    for (const float reach : {height * 0.9f + 3, height * 1.4f + 5, height * 2 + 8}) {
+        for (int i = 0; i < kDirections; ++i) {
+            const int side = (i + 1) / 2 * (i % 2 ? 1 : -1);
+            const Vec3 spot = below + Euler(0, towardsPlayer + side * 360.0f / kDirections, 0) * Vec3(0, 0, reach);
+            const auto hit = Physics::Linecast(spot + kUp * kEyeHeight, target, kStopsShots);
+            if (hit && !hit->collider->Object().IsWithin(quarry)) continue;
+            if (!WalkingDistance(feet, spot, kReachable)) continue;
+            if (skipped++ >= tries) return spot;
+        }
+    }
+    return std::nullopt;
+}
+
 bool ShouldChase(const Mark& mark) { return mark.object && mark.object->Get<BossAI>(); }
 
 bool IsAboard(const FPSPlayer& player) { return player.FPSWalkerComponent->IsRiding(); }

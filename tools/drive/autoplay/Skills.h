@@ -14,6 +14,10 @@ namespace korvane::drive {
 /// the first to shoot.
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks);
 
+/// A spot on the ground, within walking reach, from which a shot would meet a man up on a walkway or a roof; the
+/// next one round after each of `tries` that came to nothing.
+std::optional<Vec3> VantageOn(Vec3 feet, const SceneObject& quarry, int tries);
+
 /// Whether to keep walking after this mark while shooting at it: one who runs away.
 bool ShouldChase(const Mark& mark);
 
