@@ -22,6 +22,17 @@ protected:
         const Json value = Value(fmt::format("pref {}", key));
         return value.is_null() ? 0 : value.get<int>();
     }
+    /// The direct children of an object, in drawing order, less those hidden.
+    std::vector<std::string> Drawn(std::string_view parent) {
+        std::vector<std::string> names;
+        const Json listed = Drive(fmt::format("objects {}/", parent));
+        for (const Json& object : listed["objects"]) {
+            const std::string path = object["path"];
+            const std::string name = path.substr(parent.size() + 1);
+            if (name.find('/') == std::string::npos && object.value("active", true)) names.push_back(name);
+        }
+        return names;
+    }
     bool Shows(std::string_view text) {
         const Json texts = Drive("texts")["texts"];
         return std::ranges::any_of(texts,
@@ -101,24 +112,44 @@ TEST_F(OlderShops, TheCarouselConfirmationNeverOverdraws) {
 }
 
 TEST_F(OlderShops, TheOlderTutorialFollowsTheFirstTwoGuns) {
+    using Order = std::vector<std::string>;
     Drive("pref ShopTut 0\npref TrainingDone 0");
     Open("OlderShop", 100);
+    // Only what is drawn above the guide's fade is lit: first the training.
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Shop", "Fade", "Training", "Next"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Secondary", "Fade", "Primary"}));
     Press("Buy 10");
     Press("Yes");
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
     Press("Buy 40");
     Press("Yes");
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 3);
-    EXPECT_EQ(Value("get MenuTutorialManager.firstFade"), false);
-    EXPECT_EQ(Value("get MenuTutorialManager.backAnimates"), true);
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Shop", "Map", "Training", "Next"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Primary", "Fade", "Secondary"}));
+    EXPECT_EQ(Drawn("Shop/Guide/Training"), (Order{"Icon", "Caption", "Pointer"}));  // pointing the way out
     EXPECT_EQ(Pref("StatstotalMedals"), 50);
     Drive("key P down\nwait 0.1\nkey P up\nwait 0.1");
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 4);
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Training", "Map", "Shop", "Next"}));
 
     Drive("call MenuTutorialManager.RunTutorial\nwait 0.3");
     EXPECT_EQ(Scenes::CurrentName(), "Tutorial");
     EXPECT_TRUE(GameState::GetInstance().isInTutorial);
+}
+
+// Without the shop's flag the guide only lights the shop; with it, it picks up where the player is.
+TEST_F(OlderShops, TheOlderTutorialPicksUpWhereThePlayerIs) {
+    using Order = std::vector<std::string>;
+    Open("OlderShop", 0);
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Training", "Fade", "Shop"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Fade"}));
+
+    Drive("pref ShopTut 1\npref TrainingDone 1\npref TutorialComplete 0\nload OlderShop\nwait 0.3");
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Shop", "Training", "Fade", "Map", "Next"}));
+    Drive("pref TutorialComplete 1\nload OlderShop\nwait 0.3");
+    EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Shop", "Training", "Next"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Secondary", "Primary"}));
 }
 
 TEST_F(OlderShops, TheLoadoutShopBuysEquipsAndUpgrades) {
