@@ -20,8 +20,10 @@ private:
     void OnCreate() override { CallEvery(0.5f, 1, "KeepTextWhite", &KeepItWhite::KeepTextWhite); }
 
     void KeepTextWhite() {
-        Get<Button>()->interactable = true;
-        Get<Image>()->color = txt->color = Color{1, 1, 1, 1};
+        constexpr Color kWhite{1, 1, 1, 1};
+        if (const Ref<Button> button = Get<Button>()) button->interactable = true;
+        if (const Ref<Image> image = Get<Image>()) image->color = kWhite;
+        if (txt) txt->color = kWhite;
     }
 };
 
