@@ -3,12 +3,14 @@
 #include "ai/boss/BossAI.h"
 #include "ai/damage/EnemyHealth.h"
 #include "mission/checkpoints/Checkpoint.h"
+#include "mission/hazards/Security.h"
 #include "mission/mines/LandMines.h"
 #include "mission/objectives/GPSIndicator.h"
 #include "mission/props/Props.h"
 #include "mission/targets/Demolition.h"
 #include "mission/targets/Errands.h"
 #include "platform/core/Time.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
@@ -51,35 +53,77 @@ Ref<SceneObject> FlightGoal() {
 }  // namespace
 
 bool Pilot::Fly(Hands& hands) {
-    // Turning and going on are one finger, so the drone turns on the spot and then flies straight.
+    // Turning and going on are one finger, so the drone turns on the spot and then flies straight, from one corner of
+    // its way to the next, as near to each as a careful pilot would go.
     constexpr float kOnCourse = 10;  // degrees
+    constexpr float kAtCorner = 0.3f, kReplanSeconds = 2;
     const Ref<DroneMovementScript> drone = FindComponent<DroneMovementScript>();
     if (!drone || !drone->MobileButtons || !drone->MobileButtons->IsActive()) return false;
     const Ref<SceneObject> goal = FlightGoal();
     if (!goal) return true;
 
-    if (IsBackingOff(drone->Position())) return hands.Hold("Drone back"), true;
-    const Vec3 ground = drone->Position() - kUp * (drone->Position().y - goal->Position().y);
-    const std::optional<Legs::Step> step = route.Towards(ground, goal->Position());
-    if (!step) return true;
-    const float off = DeltaAngle(YawOf(drone->Forward()), YawOf(step->direction));
+    const Vec3 at = drone->Position();
+    if (Time::Now() < backingOffUntil && !IsBeamBehind(*drone)) return hands.Hold("Drone back"), true;
+    if (Time::Now() < sidesteppingUntil) return hands.Hold(sidestep), true;
+    const Vec3 ground = at - kUp * (at.y - goal->Position().y);
+    if (Distance(goal->Position(), plannedFor) > 1 || Time::Now() > plannedAt + kReplanSeconds)
+        Plan(ground, goal->Position());
+    const auto wayTo = [&](Vec3 point) { return Horizontal(point - ground); };
+    while (corners.size() > 1 && Length(wayTo(corners.back())) < kAtCorner) corners.pop_back();
+    if (Length(wayTo(corners.back())) < kAtCorner) return true;
+
+    const float off = DeltaAngle(YawOf(drone->Forward()), YawOf(wayTo(corners.back())));
     if (std::abs(off) > kOnCourse) {
+        // Turning on the spot is no sign of being stuck.
+        lastPlace = at;
+        lastChecked = Time::Now();
         hands.Hold(off > 0 ? "Drone starboard" : "Drone port");
     } else {
+        if (IsStuck(at)) {
+            // Caught on a corner: back off, and then edge away from it to the freer side.
+            backingOffUntil = Time::Now() + kBackOffSeconds;
+            sidesteppingUntil = backingOffUntil + kBackOffSeconds;
+            sidestep = FreeRoom(*drone, drone->Object().Right()) > FreeRoom(*drone, -drone->Object().Right())
+                           ? "Drone right"
+                           : "Drone left";
+            plannedAt = -kReplanSeconds;
+        }
         hands.Hold("Drone forward");
     }
     return true;
 }
 
-bool Pilot::IsBackingOff(Vec3 at) {
-    constexpr float kCheckSeconds = 1, kLeastProgress = 0.3f, kBackOffSeconds = 0.4f;
-    if (Time::Now() < backingOffUntil) return true;
+void Pilot::Plan(Vec3 from, Vec3 goal) {
+    constexpr float kSearchReach = 4;
+    const Vec3 start = Navigation::SamplePosition(from, kSearchReach).value_or(from);
+    corners = Navigation::CalculatePath(start, goal).Corners();
+    if (corners.empty()) corners = {goal};
+    std::ranges::reverse(corners);
+    plannedFor = goal;
+    plannedAt = Time::Now();
+}
+
+bool Pilot::IsStuck(Vec3 at) {
+    constexpr float kCheckSeconds = 1, kLeastProgress = 0.3f;
     if (Time::Now() < lastChecked + kCheckSeconds) return false;
     const bool stuck = Distance(at, lastPlace) < kLeastProgress;
     lastPlace = at;
     lastChecked = Time::Now();
-    if (stuck) backingOffUntil = Time::Now() + kBackOffSeconds;
     return stuck;
+}
+
+float Pilot::FreeRoom(const DroneMovementScript& drone, Vec3 direction) {
+    constexpr float kLook = 1.5f;
+    const auto hit = Physics::SphereCast(drone.Position(), kDroneBerth, direction, kLook, kStopsShots);
+    return hit ? hit->distance : kLook;
+}
+
+bool Pilot::IsBeamBehind(const DroneMovementScript& drone) {
+    // A pilot looks over his shoulder before he backs into a laser curtain.
+    constexpr float kLookBehind = 1.5f;
+    const auto beam = Physics::SphereCast(drone.Position(), kDroneBerth, -drone.Forward(), kLookBehind,
+                                          LayerMask{Layers::kBreakables});
+    return beam && beam->collider->Object().Get<LaserDetection>();
 }
 
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {

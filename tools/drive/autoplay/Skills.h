@@ -8,6 +8,10 @@
 
 // What the autoplayer knows of a mission's set pieces, beside its enemies and supplies: which of the things that it is
 // shown are to be shot, chased or walked to.
+namespace korvane {
+class DroneMovementScript;
+}
+
 namespace korvane::drive {
 
 /// Adds the targets to wreck and the mines to set off that a shot from the eye would meet, and makes the fleeing boss
@@ -35,13 +39,27 @@ public:
     bool Fly(Hands& hands);
 
 private:
-    /// Backs off for a moment when flying on has not taken it anywhere, as against a corner.
-    bool IsBackingOff(Vec3 at);
+    /// Whether flying on for a while has not taken it anywhere, as against a corner; it then backs off for a moment.
+    bool IsStuck(Vec3 at);
+    /// Whether backing off would touch a laser beam.
+    static bool IsBeamBehind(const DroneMovementScript& drone);
+    /// How far the drone could move that way before it met something, up to a short look.
+    static float FreeRoom(const DroneMovementScript& drone, Vec3 direction);
 
-    Legs route;
+    static constexpr float kBackOffSeconds = 0.4f;
+    /// How far from a beam the drone is kept: its own size and a little more.
+    static constexpr float kDroneBerth = 0.4f;
+
+    void Plan(Vec3 from, Vec3 goal);
+
+    std::vector<Vec3> corners;  ///< the way to go, the next corner last
+    Vec3 plannedFor{kInfinity};
+    float plannedAt = 0;
     Vec3 lastPlace{};
     float lastChecked = 0;
     float backingOffUntil = 0;
+    float sidesteppingUntil = 0;
+    const char* sidestep = "Drone right";
 };
 
 }  // namespace korvane::drive
