@@ -97,12 +97,17 @@ TEST_F(OlderMenus, TheLevelSelectKeepsItsLocksAndToggles) {
 }
 
 TEST_F(OlderMenus, ATestButtonStartsItsMission) {
-    Drive("load OlderMenu\nwait 1.2");
-    EXPECT_FALSE(Offers("Office"));  // not in this build
-    Press("Prison");
-    Drive("wait 0.5");
-    EXPECT_EQ(Scenes::CurrentName(), "Prison");
-    EXPECT_EQ(GameState::GetInstance().currentMission, k_Prison1);
+    const struct {
+        const char* button;
+        AllMissions mission;
+    } kButtons[] = {{"Office", k_Office1}, {"Office 1", k_Office2}, {"Office 2", k_Office3}, {"Prison", k_Prison1}};
+    for (const auto& [button, mission] : kButtons) {
+        Drive("load OlderMenu\nwait 1.2");
+        Press(button);
+        Drive("wait 0.5");
+        EXPECT_EQ(Scenes::CurrentName(), button);
+        EXPECT_EQ(GameState::GetInstance().currentMission, mission) << button;
+    }
 }
 
 }  // namespace
