@@ -117,7 +117,8 @@ void SeatPlayerForRide(GameController& game) {
     RigidBody& body = *game.player1->Get<RigidBody>();
     body.isKinematic = true;
     body.useGravity = false;
-    game.player1->Get<CapsuleCollider>()->SetEnabled(false);
+    // The rider's body keeps its capsule: carried by the vehicle, it does not push against it, and so it can still be
+    // shot, and still comes into the triggers of the gates that he rides up to.
     if (const auto controller = game.playerupper->Get<CharacterController>()) controller->SetEnabled(false);
 }
 
