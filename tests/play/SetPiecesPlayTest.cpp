@@ -1,6 +1,7 @@
 #include "ai/allies/CoopAI.h"
 #include "ai/weapons/NPCAttack.h"
 #include "drive/autoplay/Loadout.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PropertyList.h"
@@ -40,6 +41,8 @@ struct SetPiece {
     const char* ride = nullptr;
     /// Whether the guards are all to be cut down with the knife.
     bool byKnife = false;
+    /// Whether a player who does nothing is lost by being shot where he stands, as a rider is.
+    bool isLostByDying = false;
 };
 
 void PrintTo(const SetPiece& piece, std::ostream* out) { *out << piece.scene; }
@@ -91,8 +94,10 @@ const SetPiece kSetPieces[] = {
      "",
      0,
      0,
+     true,
+     "VehicleEscape",
      false,
-     "VehicleEscape"},
+     true},
     {"Shipments",
      k_SeaPortFirst,
      {{{"Normal1", {6, 0, 36}}, {"Normal1", {18, 0, 38}, 200}}, {{"Normal1", {-10, 0, 50}, 160}}},
@@ -194,6 +199,11 @@ TEST_P(SetPiecePlay, ADecentPlayerSucceeds) {
     if (const char* ride = GetParam().ride) {
         const Vec3 eye = FPSPlayer::Find()->mainCamTransform->Position();
         EXPECT_LT(Distance(Horizontal(eye), Horizontal(FindObject(ride)->Position())), 2);
+        if (const auto gate = FindObject("Gate")) {
+            EXPECT_TRUE(gate->Get<Animator>()->IsEnabled()) << "the gate opened as the rider came to it";
+            EXPECT_LT(Dot(FindObject(ride)->Position() - gate->Position(), gate->Forward()), -2)
+                << "and he rode through";
+        }
     }
 }
 
@@ -209,7 +219,11 @@ TEST_P(IdleSetPiecePlay, FailsInTheMechanicsOwnWay) {
         if (!told && *piece.failureBanner && Shows(piece.failureBanner)) told = played;
     }
     ASSERT_EQ(outcome["result"], "FAILED");
-    EXPECT_GT(Value("get FPSPlayer.hitPoints"), 0) << "lost by dying rather than by the mechanic";
+    if (piece.isLostByDying) {
+        EXPECT_LT(Value("get FPSPlayer.hitPoints"), 1) << "shot where he stands";
+    } else {
+        EXPECT_GT(Value("get FPSPlayer.hitPoints"), 0) << "lost by dying rather than by the mechanic";
+    }
     if (piece.failsAfter > 0) {
         EXPECT_NEAR(played, piece.failsAfter, 1.5f);
     }
