@@ -60,6 +60,30 @@ TEST_F(MissionScreen, TheBriefingHoldsTimeAndFreesThePointer) {
     EXPECT_THAT(Texts(), Contains(fmt::format("0 / {}", *GameController::enemiesShouldDie)));
 }
 
+TEST_F(MissionScreen, ACutSceneCameraPutsTheHudAsideUntilItGoesOff) {
+    Begin(1);
+    GUIManagerInGame& screen = *GUIManagerInGame::Instance();
+    const Ref<SceneObject> camera = GameController::Instance()->EnableWithWaveNumber[7];  // the blast camera
+    ASSERT_TRUE(camera);
+    const auto hudShows = [&] { return screen.gamePlayPanelObj->Parent()->IsActive(); };
+    ASSERT_TRUE(hudShows());
+
+    camera->SetActive(true);
+    Drive("wait 1");
+    EXPECT_EQ(State(), "EMPTY");
+    EXPECT_FALSE(hudShows());
+    camera->SetActive(false);
+    Drive("wait 1");
+    EXPECT_EQ(State(), "GAME");
+    EXPECT_TRUE(hudShows());
+
+    // A mission that ends while the camera shows keeps its result screen when the camera goes off.
+    camera->SetActive(true);
+    screen.stateGame = GUIManagerInGame::GamePlayState::FAILED;
+    camera->SetActive(false);
+    EXPECT_EQ(State(), "FAILED");
+}
+
 TEST_F(MissionScreen, AQuickResumeCancelsTheFreeze) {
     Begin(4);
     Drive("press PauseBtn\nwait 0.4\npress Resume\nwait 2");

@@ -19,6 +19,24 @@ private:
     void OnDisable() override { CancelAllCalls(); }
 };
 
+/// On a cut-scene camera: the controls and readouts step aside while it shows, and come back when it goes off, unless
+/// the mission has ended or been paused meanwhile.
+class HideGameUI : public Component {
+    using State = GUIManagerInGame::GamePlayState;
+
+    void OnEnable() override {
+        const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+        hid = screen && screen->stateGame == State::GAME;
+        if (hid) screen->DisableGameUI();
+    }
+    void OnDisable() override {
+        const Ref<GUIManagerInGame> screen = GUIManagerInGame::Instance();
+        if (std::exchange(hid, false) && screen && screen->stateGame == State::EMPTY) screen->EnableGameUI();
+    }
+
+    bool hid = false;
+};
+
 class DestroyAfterTime : public Component {
     void OnCreate() override { Object().DestroyAfter(2); }
 };
@@ -90,6 +108,7 @@ private:
 };
 
 KORVANE_COMPONENT(DeActivate, FIELDS(time));
+KORVANE_COMPONENT(HideGameUI);
 KORVANE_COMPONENT(DestroyAfterTime);
 KORVANE_COMPONENT(DestroyTimed, FIELDS(DestroyTime));
 KORVANE_COMPONENT(Supplants, FIELDS(replaced));
