@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "frontend/training/TutorialManager.h"
+#include "mission/bombs/Bombs.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/objectives/WarningNotify.h"
 #include "platform/core/Time.h"
@@ -73,14 +74,23 @@ bool WouldRatherSwitch(const FPSPlayer& player) {
     return state.currentWeapon != AllGuns::Knife && state.shouldAllowWeaponSwitch;
 }
 
-/// Whether a shot that strays a little, or passes its mark, could meet a hostage.
-bool EndangersHostage(Vec3 eye, Vec3 way) {
-    constexpr float kBerth = 1.3f;
+/// Whether a shot that strays a little, or passes its mark, could meet `point`.
+bool Endangers(Vec3 eye, Vec3 direction, Vec3 point, float berth) {
+    const Vec3 offset = point - eye;
+    return Dot(offset, direction) > 0 && Length(Cross(offset, direction)) < berth;
+}
+
+/// Whether such a shot could meet a hostage, or set off a charge that is still to be defused.
+bool EndangersBystander(Vec3 eye, Vec3 way) {
+    constexpr float kHostageBerth = 1.3f, kChargeBerth = 1.1f;
     const Vec3 direction = Normalized(way);
-    return std::ranges::any_of(FindComponents<HostageScript>(), [&](const Ref<HostageScript>& hostage) {
-        const Vec3 offset = hostage->Position() + kUp * 0.3f - eye;
-        return Dot(offset, direction) > 0 && Length(Cross(offset, direction)) < kBerth;
+    const bool hostage = std::ranges::any_of(FindComponents<HostageScript>(), [&](const Ref<HostageScript>& hostage) {
+        return Endangers(eye, direction, hostage->Position() + kUp * 0.3f, kHostageBerth);
     });
+    return hostage || std::ranges::any_of(FindComponents<BombScript>(), [&](const Ref<BombScript>& charge) {
+               return charge->activated && charge->Object().IsActive() &&
+                      Endangers(eye, direction, charge->Position() + kUp * 0.35f, kChargeBerth);
+           });
 }
 
 /// Lower is sooner: supplies before all else, and a near enemy before a far objective.
@@ -140,7 +150,7 @@ std::optional<Mark> Autoplayer::ChooseMark(const FPSPlayer& player) {
         current.push_back(known != sightings.end() ? *known : Sighting{mark.object, Time::Now()});
         const Vec3 way = mark.point - Eye(player);
         if (Time::Now() < current.back().since + kReactionSeconds || Length(way) > reach) continue;
-        if (EndangersHostage(Eye(player), way)) continue;
+        if (EndangersBystander(Eye(player), way)) continue;
 
         const float cost = (Length(way) + Angle(player.mainCamTransform->Forward(), way) / 8) *
                            (mark.isUrgent ? 0.3f : 1) * (mark.object == quarry ? 0.5f : 1);

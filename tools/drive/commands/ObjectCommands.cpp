@@ -1,6 +1,7 @@
 #include "drive/Command.h"
 #include "drive/Lookup.h"
 #include "platform/core/Strings.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Template.h"
 
@@ -66,8 +67,18 @@ Json SetActive(Driver&, const Arguments& arguments) {
     return {};
 }
 
+/// The way a walker would take between two points, as the autoplayer asks for it.
+Json FindPath(Driver&, const Arguments& arguments) {
+    const NavPath path = Navigation::CalculatePath(arguments.Point(0), arguments.Point(3));
+    Json corners = Json::array();
+    for (const Vec3 corner : path.Corners()) corners.push_back(Rounded(corner));
+    return {
+        {"valid", path.IsValid()}, {"complete", path.IsComplete()}, {"length", path.Length()}, {"corners", corners}};
+}
+
 }  // namespace
 
+KORVANE_COMMAND("path X Y Z X Y Z", FindPath);
 KORVANE_COMMAND("objects [FILTER]", ListObjects);
 KORVANE_COMMAND("place NAME X Y Z [PITCH] [YAW]", Place);
 KORVANE_COMMAND("aim NAME X Y Z", Aim);
