@@ -82,7 +82,7 @@ bool Endangers(Vec3 eye, Vec3 direction, Vec3 point, float berth) {
 
 /// Whether such a shot could meet a hostage, or set off a charge that is still to be defused.
 bool EndangersBystander(Vec3 eye, Vec3 way) {
-    constexpr float kHostageBerth = 1.3f, kChargeBerth = 1.1f;
+    constexpr float kHostageBerth = 1.3f, kChargeBerth = 1.6f;
     const Vec3 direction = Normalized(way);
     const bool hostage = std::ranges::any_of(FindComponents<HostageScript>(), [&](const Ref<HostageScript>& hostage) {
         return Endangers(eye, direction, hostage->Position() + kUp * 0.3f, kHostageBerth);
