@@ -206,6 +206,12 @@ TEST_F(SetPieces, TheProtectedTargetSurvivesAsManyHitsAsItHasHealth) {
     EXPECT_FALSE(Within(3, Failed));
     target.ApplyDamage();
     EXPECT_TRUE(Within(2.1f, Failed));
+
+    // Covering a vehicle, its last hit blows the vehicle up; a target that no vehicle carries is lost all the same.
+    Begin(k_JungleNight_Sniper);
+    TargetScript& alone = *FindComponent<TargetScript>();
+    for (int hit = 0; hit < 4; ++hit) alone.ApplyDamage();
+    EXPECT_TRUE(Within(2.1f, Failed));
 }
 
 TEST_F(SetPieces, TheBossRunsFromThePlayerAndHisEscapeLosesTheMission) {

@@ -51,7 +51,11 @@ void TargetScript::ApplyDamage() {
 void TargetScript::Wreck() {
     health = kWrecked;
     healthSlider->Object().SetActive(false);
-    if (Script::Mission() == k_JungleNight_Sniper) Object().Parent()->Get<GrenadeScript>()->ExplodeCar();
+    if (Script::Mission() == k_JungleNight_Sniper) {
+        // The team's jeep goes up with them; a target that stands on its own has nothing to blow up.
+        const Ref<SceneObject> vehicle = Object().Parent();
+        if (const auto blast = vehicle ? vehicle->Get<GrenadeScript>() : nullptr) blast->ExplodeCar();
+    }
     CallAfter(2, "FailMission", &TargetScript::FailMission);
 }
 

@@ -120,6 +120,7 @@ bool Autoplayer::AnswerPanels() {
 }
 
 void Autoplayer::Play(FPSPlayer& player) {
+    firstPlayed = std::min(firstPlayed, Time::Now());
     if (pilot.Fly(hands)) return;
     const std::optional<Mark> mark = ChooseMark(player);
     TendWeapon(player, mark.has_value());
@@ -233,10 +234,17 @@ void Autoplayer::ChooseErrand(const FPSPlayer& player) {
     errandChosenAt = Time::Now();
     std::erase_if(setbacks, [](const Setback& setback) { return Time::Now() > setback.until; });
 
+    // A sniper keeps his height while the enemy still shows himself now and then, and goes after him only when he has
+    // long stopped showing.
+    constexpr float kNestPatience = 20;
+    const bool holdsNest = GameState::GetInstance().CurrentWeaponIsSniper() &&
+                           Time::Now() < std::max(lastFought, firstPlayed) + kNestPatience;
+
     std::optional<Errand> best;
     float lowestCost = kInfinity;
     for (const Errand& candidate : ErrandsFor(player)) {
         if (std::ranges::count(setbacks, candidate.object, &Setback::object)) continue;
+        if (holdsNest && candidate.kind == Errand::Kind::Hunt) continue;
         const Vec3 place = candidate.object->Position();
         const std::optional<float> walk = WalkingDistance(Feet(player), place, kNearEnough);
         if (!walk && candidate.kind == Errand::Kind::Supplies) continue;

@@ -58,6 +58,7 @@ private:
     std::vector<Sighting> sightings;
     Ref<SceneObject> quarry;
     float lastFought = -kInfinity;
+    float firstPlayed = kInfinity;
     float lastSwitched = -kInfinity;
     float lastThrown = -kInfinity;
 
