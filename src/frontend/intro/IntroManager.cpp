@@ -3,6 +3,7 @@
 #include "frontend/menu/MenuPorts.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
 #include "state/Prefs.h"
@@ -46,6 +47,7 @@ public:
 
 private:
     void OnCreate() override {
+        Time::SetScale(1);  // a mission left behind while its briefing stood still must not hold the story
         menuPorts->hideAllBanners();
         SetShown(skipBtn, !gameEndScene);
         if (!gameEndScene && voiceOverSource) voiceOverSource->mute = kSoundFx.Get() != kSwitchOn;
