@@ -15,6 +15,7 @@
 #include "mission/targets/Demolition.h"
 #include "mission/targets/Errands.h"
 #include "mission/targets/TargetScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Scenes.h"
 #include "player/body/FPSPlayer.h"
 #include "player/explosives/GrenadeScript.h"
@@ -128,6 +129,8 @@ TEST_F(SetPieces, AMineGoesOffOnceUnderfoot) {
     Begin(k_PathwayToTunnel_Part1);
     StandAt(3, 6);
     Wait(0.3f);
+    EXPECT_EQ(FindObject("Mine/Light")->Get<Animator>()->CurrentState(), "RedLightAnimation")
+        << "its lamp shows it armed";
     Shoot("Mine/Casing", 1);
     EXPECT_EQ(LandMineManager::Instance()->totalMines, 0);
     EXPECT_LT(FPSPlayer::Find()->hitPoints, FPSPlayer::Find()->maximumHitPoints);

@@ -2,6 +2,7 @@
 
 #include "mission/intro/JeepRides.h"
 #include "mission/script/Script.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
@@ -14,6 +15,11 @@ using namespace Script;
 
 KORVANE_COMPONENT(MineScript, FIELDS(activated), OPERATIONS(ForceExplode));
 KORVANE_COMPONENT(LandMineManager, FIELDS(totalMines));
+
+void MineScript::OnStart() {
+    if (const auto light = GetInChildren<Animator>()) light->Play("RedLightAnimation");
+    activated = true;
+}
 
 void MineScript::OnTriggerEnter(Collider& other) {
     if (other.Object().Layer() != Layers::kWorld && Mission() != k_JungleNight_Getaway) ForceExplode();

@@ -12,6 +12,7 @@ public:
     void ForceExplode();
 
 private:
+    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 };
 
