@@ -1,11 +1,14 @@
 #include "mission/props/Props.h"
 
+#include "platform/core/Log.h"
+
 #include "ai/cover/CoverParent.h"
 #include "ai/cover/CoverPointsManager.h"
 #include "ai/damage/EnemyHealth.h"
 #include "mission/hostages/Hostages.h"
 #include "mission/targets/Demolition.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -65,6 +68,7 @@ void BreakableObject::Break() {
     if (explosion) {
         explosionInstance = &Spawn(explosion, Position());
         DetectBodies();
+        Log::Info("detect");
         PlayEffectAt(explosionSound, Position());
     }
     PlayOwnSound(*this, 0.95f);
@@ -101,6 +105,7 @@ void BreakableObject::Blast(Collider& collider) {
         }
         if (body->GetInParents<HostageScript>()) HostageManager::Instance()->KillAll();
         body->AddExplosionForce(power, Position(), radius, kLift, ForceMode::Impulse);
+        Log::Info("Force Applied on: {}", body->Object().Root().Name());
     }
 }
 
