@@ -1,6 +1,7 @@
 #include "drive/autoplay/Skills.h"
 
 #include "ai/boss/BossAI.h"
+#include "ai/damage/CharacterDamage.h"
 #include "ai/damage/EnemyHealth.h"
 #include "mission/checkpoints/Checkpoint.h"
 #include "mission/hazards/Security.h"
@@ -164,7 +165,8 @@ std::optional<Vec3> VantageOn(Vec3 feet, const SceneObject& quarry, int tries) {
     // first; a spot that was tried is passed over.
     constexpr float kEyeHeight = 1.7f, kChest = 1.1f, kReachable = 2;
     constexpr int kDirections = 12;
-    const Vec3 target = quarry.Position() + kUp * kChest;
+    const Ref<CharacterDamageHead> head = quarry.GetInChildren<CharacterDamageHead>();
+    const Vec3 target = head ? head->Position() : quarry.Position() + kUp * kChest;
     const float height = target.y - feet.y;
     const Vec3 below(target.x, feet.y, target.z);
     const float towardsPlayer = YawOf(Length(Horizontal(feet - below)) > 1 ? feet - below : Vec3(0, 0, -1));
