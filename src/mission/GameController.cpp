@@ -177,7 +177,7 @@ void GameController::BeginMission(float wait) {
         SpawnMissionEnemies();
     }
     CallAfter(wait, "FadeInAndBegin", &GameController::FadeInAndBegin);
-    if (RecommendsSilencer(mission)) Script::Notify(Translate("Recommended Weapon") + " = M1911S", wait + 7);
+    if (RecommendsSilencer(mission)) Script::NotifyTranslated(Translate("Recommended Weapon") + " = M1911S", wait + 7);
 }
 
 void GameController::FadeInAndBegin() {

@@ -68,6 +68,17 @@ TEST_F(Objectives, CountsReachTheBannerInThePlayersLanguage) {
     }
 }
 
+TEST_F(Objectives, TheSilencedPistolIsRecommendedInThePlayersLanguage) {
+    Drive("language French\nmission 21\nwait 0.5\npress Start");
+    std::string shown;
+    for (int tenth = 0; tenth < 120 && shown.find("M1911S") == std::string::npos; ++tenth) {
+        Drive("wait 0.1");
+        shown = Banner();
+    }
+    EXPECT_EQ(shown, "Arme recommandée = M1911S");
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(HasSubstr("KEY NOT FOUND = Recommended"))));
+}
+
 TEST_F(Objectives, TheArrowTurnsTowardsTheTargetFromWhereThePlayerLooks) {
     const struct {
         Vec3 (*way)(const SceneObject& eyes);

@@ -107,7 +107,7 @@ void TimedGoalWaves::OnLateFrame() {
 }
 
 void TimedGoalWaves::ShowTally(std::string_view what) const {
-    Script::Notify(fmt::format("{} = {}/{}", Translate(what), done, total), 0);
+    Script::NotifyTranslated(fmt::format("{} = {}/{}", Translate(what), done, total), 0);
 }
 
 void TimedGoalWaves::AddTime(int seconds) const {

@@ -20,6 +20,9 @@ void Tell(void (Manager::*operation)(Parameters...), const Arguments&... argumen
 void Script::Notify(const std::string& text, float delay) {
     Tell(&ObjectivesManager::ShowNotificiationAlert, text, delay);
 }
+void Script::NotifyTranslated(const std::string& text, float delay) {
+    Tell(&ObjectivesManager::ShowTranslatedAlert, text, delay);
+}
 void Script::NotifyObjective(int objective, float delay) {
     Tell(&ObjectivesManager::AnnounceObjective, objective, delay);
 }
@@ -71,10 +74,10 @@ void Script::SetLowTimeWarning(bool on) {
 
 // A count is put together from the translated word, so it is shown as it stands.
 void Script::NotifyCount(std::string_view what, int count, int total, float delay) {
-    Tell(&ObjectivesManager::ShowTranslatedAlert, fmt::format("{}: {}/{}", Translate(what), count, total), delay);
+    NotifyTranslated(fmt::format("{}: {}/{}", Translate(what), count, total), delay);
 }
 void Script::NotifyTally(std::string_view what, int count, int total, float delay) {
-    Tell(&ObjectivesManager::ShowTranslatedAlert, fmt::format("{} {}/{}", Translate(what), count, total), delay);
+    NotifyTranslated(fmt::format("{} {}/{}", Translate(what), count, total), delay);
 }
 
 void Script::VoiceOver(int number, float delay) { Tell(&LevelSoundManager::PlayLevelAVoiceOver, number, delay); }

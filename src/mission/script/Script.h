@@ -34,6 +34,8 @@ void LetPlayerWalk(bool allowed);
 // The in-mission screen
 
 void Notify(const std::string& text, float delay);
+/// A text already in the player's language, such as one put together from translated words.
+void NotifyTranslated(const std::string& text, float delay);
 /// "Packages: 2/3"
 void NotifyCount(std::string_view what, int count, int total, float delay);
 /// "Dead Gunners 2/6"
