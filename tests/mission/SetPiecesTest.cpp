@@ -331,7 +331,11 @@ TEST_F(SetPieces, ALockedGateOpensOnlyOnceItsKeyIsFound) {
 TEST_F(SetPieces, TrafficKeepsGoingRound) {
     Begin(k_JungleDay_Hostages);
     Drive("show Traffic");
+    EXPECT_EQ(Value("get Road:CarPath.nodes").size(), 3u);
     EXPECT_TRUE(Within(40, [&] { return Value("get Traffic:CarEngine.currectNode") == 2; }));
+    const Ref<SceneObject> car = FindObject("Traffic");
+    const Vec3 feeler = car->PointToLocal(FindObject("Traffic/Feeler")->Position());
+    EXPECT_NEAR(feeler.z, 2.1f, 0.05f) << "the feelers start at the front";
 }
 
 TEST_F(SetPieces, TheDroneHoversFliesByItsButtonsAndTripsALaser) {

@@ -8,6 +8,19 @@
 #include "state/Tags.h"
 
 namespace korvane {
+namespace {
+
+/// Every object below `root`, depth first in the order of the tree, `root` itself left out.
+List<Ref<SceneObject>> NodesBelow(SceneObject& root) {
+    List<Ref<SceneObject>> nodes;
+    for (SceneObject* child : root.Children()) {
+        nodes.push_back(child);
+        for (const Ref<SceneObject>& below : NodesBelow(*child)) nodes.push_back(below);
+    }
+    return nodes;
+}
+
+}  // namespace
 
 /// Traffic: drives round the children of `path` for ever, and swerves from what its feelers find.
 class CarEngine : public Component {
@@ -28,14 +41,26 @@ public:
     Vec3 frontSensorPosition{0, 0.2f, 0.5f};
     float frontSideSensorPosition = 0.2f;
     float frontSensorAngle = 30;
+    /// Put where the feelers start, every step.
+    Ref<SceneObject> Sensor;
+
+    List<Ref<SceneObject>> nodes;
+    bool avoiding = false;
+    float targetSteerAngle = 0;
 
 private:
-    void OnStart() override { Get<RigidBody>()->centerOfMass = centerOfMass; }
+    void OnStart() override {
+        Get<RigidBody>()->centerOfMass = centerOfMass;
+        nodes = NodesBelow(*path);
+    }
 
     void OnPhysicsStep() override {
-        const Vec3 node = path->Child(currectNode).Position();
+        if (Sensor) Sensor->SetPosition(Object().PointToWorld(frontSensorPosition * Vec3{0, 1, 1}));
+        const Vec3 node = nodes[currectNode]->Position();
         const std::optional<float> swerve = Sensors();
-        const float steer = swerve ? *swerve * maxSteerAngle : SteerTowards(Object(), node, maxSteerAngle);
+        avoiding = swerve.has_value();
+        targetSteerAngle = swerve ? *swerve * maxSteerAngle : SteerTowards(Object(), node, maxSteerAngle);
+        const float steer = targetSteerAngle;
 
         currentSpeed = 2 * kPi * wheelFL->radius * wheelFL->Rpm() * 60 / 1000;
         for (const Ref<Wheel>& wheel : {wheelFL, wheelFR}) {
@@ -43,7 +68,7 @@ private:
             wheel->steerAngle = Lerp(wheel->steerAngle, steer, Time::kPhysicsStep * turnSpeed);
         }
         wheelRL->brakeTorque = wheelRR->brakeTorque = isBraking ? maxBrakeTorque : 0;
-        if (Distance(Position(), node) < 1) currectNode = (currectNode + 1) % path->Children().Count();
+        if (Distance(Position(), node) < 1) currectNode = (currectNode + 1) % nodes.Count();
     }
 
     /// How hard to steer, from -1 (left) to 1, if anything is in the way.
@@ -69,8 +94,21 @@ private:
     }
 };
 
+/// The loop of nodes that traffic drives round: every object below it, in order. Its colour is for drawing the loop;
+/// it changes nothing in play.
+class CarPath : public Component {
+public:
+    Color lineColor = Color::Rgb(255, 255, 255);
+    List<Ref<SceneObject>> nodes;
+
+private:
+    void OnStart() override { nodes = NodesBelow(Object()); }
+};
+
 KORVANE_COMPONENT(CarEngine, FIELDS(path, currectNode, wheelFL, wheelFR, wheelRL, wheelRR, centerOfMass, maxSteerAngle,
                                     turnSpeed, maxMotorTorque, maxBrakeTorque, maxSpeed, currentSpeed, isBraking,
-                                    sensorLength, frontSensorPosition, frontSideSensorPosition, frontSensorAngle));
+                                    sensorLength, frontSensorPosition, frontSideSensorPosition, frontSensorAngle,
+                                    Sensor, nodes, avoiding, targetSteerAngle));
+KORVANE_COMPONENT(CarPath, FIELDS(lineColor, nodes));
 
 }  // namespace korvane
