@@ -175,7 +175,12 @@ int TargetsAround(const Mark& mark) {
 
 void Autoplayer::Fight(FPSPlayer& player, const Mark& mark) {
     lastFought = Time::Now();
-    if (IsTooLoud(player)) return;  // not even a glance along the barrel, for autofire would shoot
+    if (IsTooLoud(player)) {
+        // Not even a glance along the barrel, for autofire would shoot: the sights go to the ground until the pistol
+        // is out.
+        Face(player, Horizontal(player.mainCamTransform->Forward()) - kUp * 2.f);
+        return;
+    }
     if (TargetsAround(mark) >= 2 && Time::Now() > lastThrown + 3 && Throw(player, mark)) return;
     const WeaponBehavior& weapon = player.Weapon();
     const Vec3 way = mark.point - Eye(player);
