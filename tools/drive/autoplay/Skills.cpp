@@ -3,6 +3,7 @@
 #include "ai/boss/BossAI.h"
 #include "ai/damage/CharacterDamage.h"
 #include "ai/damage/EnemyHealth.h"
+#include "ai/weapons/Launchers.h"
 #include "mission/checkpoints/Checkpoint.h"
 #include "mission/hazards/Security.h"
 #include "mission/mines/LandMines.h"
@@ -128,8 +129,10 @@ bool Pilot::IsBeamBehind(const DroneMovementScript& drone) {
 }
 
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
+    // The fleeing boss first, and a man with a rocket launcher before the riflemen: one rocket does what a long
+    // burst does.
     for (Mark& mark : marks) {
-        if (mark.object->Get<BossAI>()) mark.isUrgent = true;
+        if (mark.object->Get<BossAI>() || mark.object->GetInChildren<BazookaFire>()) mark.isUrgent = true;
     }
     for (const Ref<DestructableObject>& target : FindComponents<DestructableObject>()) {
         if (target->destructed) continue;

@@ -15,7 +15,7 @@ class DroneMovementScript;
 namespace korvane::drive {
 
 /// Adds the targets to wreck and the mines to set off that a shot from the eye would meet, and makes the fleeing boss
-/// the first to shoot.
+/// and the rocket men the first to shoot.
 void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks);
 
 /// A spot on the ground, within walking reach, from which a shot would meet a man up on a walkway or a roof; the
