@@ -366,6 +366,21 @@ TEST_F(SetPieces, TheDronesHumFillsTheEarsInFlight) {
     EXPECT_GT(blend(), 0.7f);
 }
 
+// The helicopter waits on its pad with its rotor turning, until its flight begins and takes it up and away.
+TEST_F(SetPieces, TheHelicopterWaitsOnItsPadUntilItsFlightBegins) {
+    Drive("load test/Gallery\nwait 0.5");
+    const Ref<SceneObject> helicopter = FindObject("Helicopter"), rotor = FindObject("Helicopter/Rotor");
+    const Vec3 pad = helicopter->Position();
+    const float turned = rotor->LocalEulerAngles().y;
+    Drive("wait 2");
+    EXPECT_LT(Distance(helicopter->Position(), pad), 0.01f);
+    EXPECT_GT(std::abs(DeltaAngle(turned, rotor->LocalEulerAngles().y)), 5);
+
+    Drive("set Helicopter:Animator.enabled true\nwait 8");
+    EXPECT_GT(helicopter->Position().y - pad.y, 30);
+    EXPECT_GT(Distance(Horizontal(helicopter->Position()), Horizontal(pad)), 50) << "and away over the wall";
+}
+
 TEST_F(SetPieces, ARollTurnsTheDroneAndSpinsItsAirframeOnce) {
     Begin(k_JungleDay_Hostages);
     Drive("show Flight\nwait 1\nkey U down\nkey U up\nwait 0.3");
