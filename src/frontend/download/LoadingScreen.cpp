@@ -10,6 +10,7 @@
 namespace korvane {
 namespace {
 
+/// On the wall clock: the scene may be entered from a paused mission.
 constexpr float kSettleSeconds = 0.5f;
 
 }  // namespace
@@ -24,7 +25,7 @@ public:
 
     void OnLoadGameComplete() {
         isGameLoaded = true;
-        CallAfter(kSettleSeconds, &JOQ_LoadingScreen::LoadFullGame);
+        CallAfterRealSeconds(kSettleSeconds, "LoadFullGame", [this] { LoadFullGame(); });
     }
 
     /// The mission still runs, from the scene that ships with the game.
@@ -88,7 +89,7 @@ private:
         if (counter < static_cast<int>(assetBundleNames.size())) {
             CopyAssetBundles(assetBundleNames[counter]);
         } else {
-            CallAfter(kSettleSeconds, &JOQ_LoadingScreen::CopyComplete);
+            CallAfterRealSeconds(kSettleSeconds, "CopyComplete", [this] { CopyComplete(); });
         }
     }
 

@@ -51,7 +51,7 @@ protected:
 TEST_F(MissionDownload, TheMapFetchesAMissionShowingItsProgressAndTheMissionPlaysFromItsBundles) {
     standIns.Command("slow-downloads");
     OpenMap();
-    Drive("call LevelManager.DownloadScene 4");
+    Drive("press Play\nwait 1.5\ncall LevelManager.DownloadScene 4");
     EXPECT_TRUE(Shows("0% Done"));
 
     std::vector<std::string> shown;
@@ -73,6 +73,15 @@ TEST_F(MissionDownload, TheMapFetchesAMissionShowingItsProgressAndTheMissionPlay
     EXPECT_TRUE(Shows("100% Done"));
     EXPECT_EQ(GameState::GetInstance().currentMission, 4);
 
+    // A second later the map closes the panel and starts the mission from its card, by way of its title.
+    Drive("wait 1");
+    EXPECT_FALSE(Shows("100% Done"));
+    Drive("wait 3");
+    EXPECT_EQ(Drive("stats")["scene"], "GamePlay1");
+    EXPECT_THAT(Logged(), testing::Contains("LOADING MISSION"));
+    EXPECT_EQ(GameState::GetInstance().currentMission, 4);
+
+    // The loading scene plays it from the bundles that the map stored, also when entered from the paused mission.
     Drive("load MissionLoading\nwait 2");
     EXPECT_EQ(Drive("stats")["scene"], "GamePlay1");
     const std::vector<std::string> lines = Logged();
