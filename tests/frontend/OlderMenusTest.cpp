@@ -110,5 +110,25 @@ TEST_F(OlderMenus, ATestButtonStartsItsMission) {
     }
 }
 
+// A new player who wanders through every older screen finds the live game as the first run left it.
+TEST_F(OlderMenus, TheOlderScreensLeaveTheLiveGoodsLoadoutAndSaveAlone) {
+    Drive("boot\nwait 3\npress English\nwait 0.5");
+    const std::vector<std::string> keys = {
+        "StatstotalCash",   "StatstotalMedals",     "Grenades",           "HasArmor",     "primaryWeaponGun",
+        "secWeaponGun",     "WeaponPurchasedM1911", "WeaponPurchasedMp5", "ShopTutorial", "TrainingDone",
+        "MissionsCompleted"};
+    std::map<std::string, Json> before;
+    for (const std::string& key : keys) before[key] = Value("pref " + key);
+
+    for (const char* scene : {"OlderMenu", "selectMission", "OlderShop", "OlderLoadout", "OlderMissions", "OlderHud"}) {
+        Drive(fmt::format("load {}\nwait 1.5", scene));
+    }
+    Drive("load OlderShop\nwait 0.5");
+    Press("Secondary: M1911");  // nothing bought: the older shop's own slots only
+    Drive("load 'Menu 1'\nwait 2");
+    for (const std::string& key : keys) EXPECT_EQ(Value("pref " + key), before[key]) << key;
+    EXPECT_TRUE(Offers("Shop")) << "the shop's first visit is still next";
+}
+
 }  // namespace
 }  // namespace korvane
