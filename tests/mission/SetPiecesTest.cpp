@@ -238,6 +238,9 @@ TEST_F(SetPieces, TheBossRunsFromThePlayerAndHisEscapeLosesTheMission) {
 TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
     Begin(k_JungleDay_Hostages);
     const Ref<CoopAI> ally = Spawn(Template("people/Ally"), {0, 0, -30}).Get<CoopAI>();
+    Wait(0.1f);
+    EXPECT_TRUE(ally->CheckPointValidity(FindObject("Follow point front")));
+    EXPECT_FALSE(ally->CheckPointValidity(FindObject("Follow point back"))) << "far off the ground that he walks";
     EXPECT_TRUE(Within(20, [&] { return Length(ally->Position()) < 11; }));
     Spawn(Template("enemies/Rifleman"), ally->Position() + Vec3{-17, 0, 0}).Get<EnemyAI>()->SetEnabled(false);
     EXPECT_TRUE(Within(10, [&] { return ally->Get<NPCAttack>()->bulletCounter > 3; }));

@@ -35,7 +35,17 @@ KORVANE_COMPONENT(CoopAI,
                          maxDistanceFromPlayer, attackRange, dontComeCloserRange, targetYOffset, delayShootTime,
                          shootDurationMin, shootDurationMax, canTakeCover, coverTime, minCoverPercentage,
                          minBurstsInCover, maxBurstsInCover, followWayPoints, wayPointGroups),
-                  OPERATIONS(MoveToNextGroup, MoveToNextWayPoint));
+                  OPERATIONS(MoveToNextGroup, MoveToNextWayPoint, CheckPointValidity, EnableGuns));
+
+/// Marks the places before and behind the player that an ally may take up.
+class CoopFollowPointFront : public Component {};
+class CoopFollowPointBack : public Component {};
+KORVANE_COMPONENT(CoopFollowPointFront);
+KORVANE_COMPONENT(CoopFollowPointBack);
+
+bool CoopAI::CheckPointValidity(Ref<SceneObject> point) const {
+    return point && agent && agent->CalculatePath(point->Position()).IsComplete();
+}
 
 void CoopAI::OnStart() {
     constexpr float kFirstCheck = 1, kCheckPeriod = 5;

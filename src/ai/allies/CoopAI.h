@@ -35,6 +35,10 @@ public:
 
     void MoveToNextGroup();
     void MoveToNextWayPoint();
+    /// Whether he could walk all the way to `point`.
+    bool CheckPointValidity(Ref<SceneObject> point) const;
+    /// His gun is always in his hands.
+    void EnableGuns(int) {}
 
     Vec3 AimPoint() const override { return target->Position() + targetYOffset; }
     bool IsInFiringPose() const override { return aiState == AIState::Shoot || aiState == AIState::CoverShoot; }
