@@ -3,6 +3,7 @@
 #include "ai/boss/BossAI.h"
 #include "ai/damage/CharacterDamage.h"
 #include "ai/damage/EnemyHealth.h"
+#include "ai/vehicles/CarAI.h"
 #include "ai/weapons/Launchers.h"
 #include "mission/checkpoints/Checkpoint.h"
 #include "mission/hazards/Security.h"
@@ -29,6 +30,7 @@ constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::k
 /// A wrecked target goes up in flames, and a mine that is shot blows up.
 constexpr float kTargetBlastBerth = 4;
 constexpr float kMineBlastBerth = 5;
+constexpr float kVehicleBlastBerth = 7;
 /// A checkpoint is stood in for this long, so that whatever it starts has time to happen.
 constexpr float kCheckpointPatience = 4;
 
@@ -138,6 +140,13 @@ void AddSetPieceMarks(Vec3 eye, std::vector<Mark>& marks) {
         if (target->destructed) continue;
         if (const auto point = ShootablePoint(eye, target->Object())) {
             marks.push_back({target->Object(), *point, 0.3f, false, kTargetBlastBerth});
+        }
+    }
+    // An enemy vehicle burns out once it is shot enough; it blows up, so it is not shot from close by.
+    for (const Ref<CarDamage>& vehicle : FindComponents<CarDamage>()) {
+        if (vehicle->isExploded || vehicle->isFriendly) continue;
+        if (const auto point = ShootablePoint(eye, vehicle->Object())) {
+            marks.push_back({vehicle->Object(), *point, 0.8f, false, kVehicleBlastBerth});
         }
     }
     // What only a blast breaks, a shipment or a blockage, is blown up with the drum beside it.
