@@ -100,6 +100,38 @@ TEST_F(SetPieces, SoldiersKillAHostageWhoseTimeIsUp) {
     EXPECT_TRUE(Within(20, Failed));
 }
 
+// Gunfire near a hostage sends the nearest living soldier after him, unless that one keeps his post; the general
+// alarm turns every living soldier on the player.
+TEST_F(SetPieces, AnAlarmPassesOverTheDead) {
+    Begin(k_JungleDay_Hostages);
+    HostageManager::Instance()->ActivateHostages(0);
+    StandAt(55, -35);
+    const auto soldierAt = [](Vec3 where) {
+        EnemyAI& soldier = *Spawn(Template("enemies/Rifleman"), where).Get<EnemyAI>();
+        soldier.doPatrol = false;
+        return Ref<EnemyAI>(&soldier);
+    };
+    const Ref<EnemyAI> fallen = soldierAt({-4, 0, 11}), near = soldierAt({-4, 0, 16}), far = soldierAt({-4, 0, 24});
+    fallen->Get<EnemyHealth>()->ApplyDamage(5000, kForward, kZero, false);
+    Wait(0.5f);
+
+    GameController& game = *GameController::Instance();
+    near->isStaticEnemy = true;
+    game.RaiseAlarmHostage(-1);
+    EXPECT_TRUE(game.alarmRaised);
+    EXPECT_FALSE(far->IsAttacking()) << "when the nearest is at his post, nobody else is sent";
+    near->isStaticEnemy = false;
+    game.RaiseAlarmHostage(-1);
+    EXPECT_EQ(near->target, FindObject("Nurse/Captive")) << "the nearest of the living goes for the hostage";
+    EXPECT_FALSE(far->IsAttacking());
+    EXPECT_TRUE(!fallen || !fallen->IsAttacking()) << "a body cannot be sent";
+
+    game.RaiseAlarm(-1);
+    EXPECT_TRUE(far->IsAttacking());
+    EXPECT_TRUE(far->targetPlayer);
+    EXPECT_TRUE(!fallen || !fallen->IsAttacking());
+}
+
 TEST_F(SetPieces, WalkingUpToAChargeDefusesItButAShotStillSetsItOff) {
     Begin(k_TunnelBombs);
     BombManager::Instance()->ActivateBombs(0);

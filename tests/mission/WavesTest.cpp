@@ -37,5 +37,24 @@ TEST_F(Waves, AnEndlessMissionGoesOnPastItsRequiredKills) {
     EXPECT_GT(game.enemiesInCurrentWave, 0);
 }
 
+// A repeated wave comes again at once and each time adds its number to the kills that the mission needs.
+TEST_F(Waves, ARepeatedWaveComesAgainAndRaisesTheKillsNeeded) {
+    Begin(4);
+    GameController& game = *GameController::Instance();
+    game.lastWaveCount = 3;
+    const int needed = *GameController::enemiesShouldDie;
+    const int standing = EnemyHealth::Living().Count();
+    game.ForceNextWaveRepeated(2);
+    EXPECT_EQ(*GameController::enemiesShouldDie, needed) << "a wave two ahead is not the next one";
+    game.ForceNextWaveRepeated(0);
+    game.ForceNextWaveRepeated(0);
+    EXPECT_EQ(game.currentWaveIndex, 0);
+    EXPECT_EQ(*GameController::enemiesShouldDie, needed + 6);
+    EXPECT_GT(EnemyHealth::Living().Count(), standing);
+    game.ForceNextWaveRepeated(1);
+    EXPECT_EQ(game.currentWaveIndex, 1);
+    EXPECT_EQ(*GameController::enemiesShouldDie, needed + 9);
+}
+
 }  // namespace
 }  // namespace korvane

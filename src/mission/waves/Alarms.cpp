@@ -1,5 +1,6 @@
 #include "ai/damage/CharacterDamage.h"
 #include "ai/soldiers/EnemyAI.h"
+#include "ai/soldiers/EnemyAINew.h"
 #include "mission/GameController.h"
 #include "mission/script/Script.h"
 #include "platform/core/Log.h"
@@ -23,14 +24,23 @@ void SendAfter(EnemySoldier& soldier, SceneObject& victim) {
     soldier.GoToAttack();
 }
 
+/// The soldiers still standing. A fallen one keeps his tag, but lies among the dead bodies.
+List<Ref<SceneObject>> LivingSoldiers() {
+    List<Ref<SceneObject>> living = FindAllWithTag(Tags::kEnemySoldier);
+    std::erase_if(living, [](const Ref<SceneObject>& soldier) {
+        return soldier->Parent() && soldier->Parent()->HasTag(Tags::kDeadBodies);
+    });
+    return living;
+}
+
 /// The nearest soldier, if he is one who can go there.
 Ref<EnemyAI> ExecutionerOf(const SceneObject& hostage) {
-    const auto soldiers = FindAllWithTag(Tags::kEnemySoldier);
+    const auto soldiers = LivingSoldiers();
     const auto distance = [&](const Ref<SceneObject>& soldier) {
         return Distance(soldier->Position(), hostage.Position());
     };
     const auto nearest = std::ranges::min_element(soldiers, {}, distance);
-    const Ref<EnemyAI> patroller = nearest == soldiers.end() ? nullptr : (*nearest)->Get<EnemyAI>();
+    const Ref<EnemyAI> patroller = nearest == soldiers.end() ? nullptr : (*nearest)->GetInParents<EnemyAI>();
     return patroller && !patroller->isStaticEnemy ? patroller : nullptr;
 }
 
@@ -38,7 +48,11 @@ Ref<EnemyAI> ExecutionerOf(const SceneObject& hostage) {
 
 void GameController::RaiseAlarm(int soundEffectIndex) {
     alarmRaised = true;
-    for (const Ref<EnemySoldier>& soldier : EnemySoldier::All()) SendAfter(*soldier, *player1);
+    for (const Ref<SceneObject>& living : LivingSoldiers()) {
+        const Ref<EnemySoldier> patroller = living->GetInParents<EnemyAI>();
+        const Ref<EnemySoldier> soldier = patroller ? patroller : living->GetInParents<EnemyAINew>();
+        if (soldier) SendAfter(*soldier, *player1);
+    }
     SoundSiren(soundEffectIndex);
 }
 
@@ -64,7 +78,9 @@ void GameController::RaiseAlarmAllHostages(int soundEffectIndex) {
 void GameController::KillAllSoldiers() {
     for (const Ref<SceneObject>& soldier : FindAllWithTag(Tags::kEnemySoldier)) {
         Log::Info("My Name = {} , My Parent = {}", soldier->Name(), soldier->Parent() ? soldier->Parent()->Name() : "");
-        soldier->GetInParents<CharacterDamage>()->Die();
+    }
+    for (const Ref<SceneObject>& soldier : LivingSoldiers()) {
+        if (const auto damage = soldier->GetInParents<CharacterDamage>()) damage->Die();
     }
 }
 
