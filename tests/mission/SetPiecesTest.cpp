@@ -319,6 +319,22 @@ TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
     EXPECT_TRUE(FindComponent<CarAI>());
 }
 
+// Its bar is for reading from afar: from the seat of the jeep it would cover half the view.
+TEST_F(SetPieces, AProtectedJeepsBarGivesWayToItsRider) {
+    Begin(k_SeaPortNight_Escape);
+    const SceneObject& jeep = Spawn(Template("vehicles/ConvoyJeep"), {20, 0.1, -30});
+    const auto barShown = [&] { return jeep.FindChild("Hold")->IsActive(); };
+    StandAt(20, -45);
+    Wait(0.2f);
+    EXPECT_TRUE(barShown());
+    StandAt(20, -30);
+    Wait(0.2f);
+    EXPECT_FALSE(barShown());
+    StandAt(20, -45);
+    Wait(0.2f);
+    EXPECT_TRUE(barShown());
+}
+
 TEST_F(SetPieces, ACarBacksOffFromWhatBlocksItsWayAndDrivesOnOnceItIsGone) {
     Begin(k_JungleDay_Hostages);
     Drive("show Convoy\nwait 1");

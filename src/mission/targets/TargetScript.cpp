@@ -40,6 +40,13 @@ void TargetScript::OnStart() {
     healthSlider->fill->color = HealthColor(1);
 }
 
+void TargetScript::OnLateFrame() {
+    constexpr float kNearestReading = 4;  // metres from the eye
+    const Ref<Camera> eye = Camera::Main();
+    const Ref<SceneObject> canvas = healthSlider->Object().Parent();
+    if (eye && canvas) canvas->SetActive(Distance(eye->Position(), canvas->Position()) > kNearestReading);
+}
+
 void TargetScript::ApplyDamage() {
     if (health == maxHealth && Script::Mission() == k_JungleNight_Sniper) EndIntro();
     health -= 1;

@@ -18,6 +18,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A bar made to be read from afar would fill the view of a player who rides the target or stands at it.
+    void OnLateFrame() override;
     void Wreck();
 };
 
