@@ -278,6 +278,18 @@ TEST_F(SetPieces, AnAllyFollowsThePlayerAndFiresAtAnEnemy) {
     EXPECT_TRUE(Within(10, [&] { return ally->Get<NPCAttack>()->bulletCounter > 3; }));
 }
 
+// With no spot around the player farther than his following distance, the ally gives up the search and heads for
+// the player himself, rather than drawing spots for ever.
+TEST_F(SetPieces, AnAllyWithNoSpotToFollowFromMakesForThePlayer) {
+    Begin(k_JungleDay_Hostages);
+    const Ref<CoopAI> ally = Spawn(Template("people/Ally"), {0, 0, -30}).Get<CoopAI>();
+    ally->playerRadiusToTarget = ally->followPlayerDistance / 2;
+    const float start = Distance(ally->Position(), FPSPlayer::Find()->Position());
+    Wait(3);
+    EXPECT_EQ(ally->aiState, CoopAI::AIState::FollowPlayer);
+    EXPECT_LT(Distance(ally->Position(), FPSPlayer::Find()->Position()), start - 3);
+}
+
 TEST_F(SetPieces, AnAllyWalksHisRouteAndFightsFromCover) {
     using State = CoopAI::AIState;
     Begin(k_JungleDay_Hostages);
