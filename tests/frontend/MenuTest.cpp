@@ -115,6 +115,15 @@ TEST_F(MainMenu, OnlyDebugModeLetsKeysDestroyProgress) {
     Drive(erase);
     EXPECT_EQ(Value("pref MissionsCompleted"), 9);
     Drive("set GUIManager.debugMode true");
+
+    // A capital R typed into a name field is a letter, not the chord, even in debug mode.
+    Press("Leaderboard");
+    Press("Name field");
+    Drive(fmt::format("{}\ntype R\nwait 0.2", erase));
+    EXPECT_EQ(Value("pref MissionsCompleted"), 9);
+    EXPECT_TRUE(Offers("Sign in"));
+    Press("Close");
+
     Drive(erase);
     EXPECT_TRUE(Value("pref MissionsCompleted").is_null());
 }

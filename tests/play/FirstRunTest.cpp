@@ -103,7 +103,9 @@ TEST_F(FirstRun, EveryPanelIsLeftByTheBackKey) {
 // Ten minutes of a child at the menu: every press and back key leaves a way on, and no balance below zero.
 TEST_F(FirstRun, TenMinutesOfRandomPressesFindNoDeadEnd) {
     Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TrainingDone 1\npref TutorialComplete 1");
-    Drive("pref StatstotalCash 900\npref StatstotalMedals 12\nload 'Menu 1'\nwait 1");
+    // Past the first start's grants, so that these balances are the ones the menu shows.
+    Drive("pref firstTimeLoaded 1\npref StatstotalCash 900\npref StatstotalMedals 12\nload 'Menu 1'\nwait 1");
+    ASSERT_EQ(Pref("StatstotalCash"), 900);
     RandomStream chance(11);
     constexpr float kStepSeconds = 0.4f;
     for (int step = 0; step < static_cast<int>(600 / kStepSeconds); ++step) {

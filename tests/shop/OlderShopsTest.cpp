@@ -118,7 +118,7 @@ TEST_F(OlderShops, TheOlderTutorialFollowsTheFirstTwoGuns) {
     // Only what is drawn above the guide's fade is lit: first the training.
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
     EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Shop", "Fade", "Training", "Next"}));
-    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Secondary", "Fade", "Primary"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Ground", "Secondary", "Fade", "Primary"}));
     Press("Buy 10");
     Press("Yes");
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 2);
@@ -126,7 +126,7 @@ TEST_F(OlderShops, TheOlderTutorialFollowsTheFirstTwoGuns) {
     Press("Yes");
     EXPECT_EQ(Value("get MenuTutorialManager.tutorialEvent"), 3);
     EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Shop", "Map", "Training", "Next"}));
-    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Primary", "Fade", "Secondary"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Ground", "Primary", "Fade", "Secondary"}));
     EXPECT_EQ(Drawn("Shop/Guide/Training"), (Order{"Icon", "Caption", "Pointer"}));  // pointing the way out
     EXPECT_EQ(Pref("StatstotalMedals"), 50);
     Drive("key P down\nwait 0.1\nkey P up\nwait 0.1");
@@ -143,13 +143,13 @@ TEST_F(OlderShops, TheOlderTutorialPicksUpWhereThePlayerIs) {
     using Order = std::vector<std::string>;
     Open("OlderShop", 0);
     EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Training", "Fade", "Shop"}));
-    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Fade"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Ground", "Fade"}));
 
     Drive("pref ShopTut 1\npref TrainingDone 1\npref TutorialComplete 0\nload OlderShop\nwait 0.3");
     EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Shop", "Training", "Fade", "Map", "Next"}));
     Drive("pref TutorialComplete 1\nload OlderShop\nwait 0.3");
     EXPECT_EQ(Drawn("Shop/Guide"), (Order{"Ground", "Map", "Shop", "Training", "Next"}));
-    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Secondary", "Primary"}));
+    EXPECT_EQ(Drawn("Shop/Guns"), (Order{"Ground", "Secondary", "Primary"}));
 }
 
 TEST_F(OlderShops, TheLoadoutShopBuysEquipsAndUpgrades) {

@@ -138,11 +138,13 @@ void MissionScroller::OnImmediateDraw() {
     for (int place = 0; place < kShown; ++place) {
         DrawCard(scroll + place, {left + static_cast<float>(place) * kCard + 10, 110, kCard - 20, 320});
     }
-    if (scroll > 0 && Gui::Button({10, 230, 50, 90}, "<")) ScrollToIndex(scroll - 1);
-    if (scroll < CardCount() + kFillers - kShown && Gui::Button({kScreen.x - 60, 230, 50, 90}, ">")) {
+    if (scroll > 0 && Gui::Button({6, 225, 72, 100}, "<")) ScrollToIndex(scroll - 1);
+    if (scroll < CardCount() + kFillers - kShown && Gui::Button({kScreen.x - 78, 225, 72, 100}, ">")) {
         ScrollToIndex(scroll + 1);
     }
 
+    // The statement's panel comes with the first statement, so that the screen never shows an empty box.
+    if (missionMainText.empty() && missionSecText.empty()) return;
     const Rect statement{60, 460, 1160, 220};
     Gui::Box(statement, kPanel);
     Gui::Text({statement.x + 30, statement.y + 20, statement.width - 60, 50}, missionMainText,

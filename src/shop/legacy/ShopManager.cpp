@@ -266,10 +266,10 @@ void ShopManager::DrawSlot(const char* title, float x, int tile, bool chosen) {
     const Rect slot{x, 540, 300, 150};
     DrawPanel(slot, chosen ? 1.0f : 0.6f);
     if (tilePictures.HasIndex(tile) && tilePictures[tile]) {
-        Gui::Box({x + 60, 590, 180, 90}, tilePictures[tile], {shade, shade, shade, 1});
+        Gui::Box({x + 70, 606, 160, 80}, tilePictures[tile], {shade, shade, shade, 1});
     }
     const std::string label = fmt::format("{}: {}", Translate(title), TileName(tile));
-    if (Gui::Button({x + 10, 545, 280, 44}, label, chosen ? kGoldButton : kDarkButton, {.size = 22})) {
+    if (Gui::Button({x + 10, 545, 280, 56}, label, chosen ? kGoldButton : kDarkButton, {.size = 22})) {
         if (std::string_view(title) == "Primary") {
             SelectPrimary();
         } else {
