@@ -38,36 +38,61 @@ KORVANE_COMPONENT(SelectionImageBlink);
 
 /// A turntable, which is back at rest whenever it is hidden.
 class rotateMe : public Component {
+public:
+    float speed = 0;  ///< degrees this frame
+    float count = 0;
+    Quat orignalRot = kNoRotation;
+
+private:
     static constexpr float kFirstTurn = -20, kDegreesPerSecond = 40;
 
     void OnCreate() override {
+        speed = 0;
         orignalRot = Rotation();
         Turn(kFirstTurn);
     }
-    void OnFrame() override { Turn(kDegreesPerSecond * Time::Delta()); }
-    void OnDisable() override { Object().SetRotation(orignalRot); }
+    void OnFrame() override {
+        speed = Time::Delta() * kDegreesPerSecond;
+        Turn(speed);
+    }
+    void OnDisable() override {
+        Object().SetRotation(orignalRot);
+        speed = 0;
+    }
     void Turn(float degrees) { Object().SetEulerAngles(Object().LocalEulerAngles() + Vec3(0, degrees, 0)); }
-
-    Quat orignalRot = kNoRotation;
 };
 
-KORVANE_COMPONENT(rotateMe);
+KORVANE_COMPONENT(rotateMe, FIELDS(speed, count, orignalRot));
 
 /// Gives a picture that was designed for a screen 600 high the same share of this one.
 class guiTexturescaling : public Component {
+public:
+    static constexpr float BASE_WIDTH = 800;
     static constexpr float BASE_HEIGHT = 600;
 
-    void OnStart() override { designSize = Get<Frame>()->Size(); }
-    void OnPhysicsStep() override {
-        Frame& frame = *Get<Frame>();
-        const float pixelsPerUnit = frame.ScreenRect().height / frame.Size().y;
-        frame.SetSize(designSize * (static_cast<float>(Screen::Height()) / BASE_HEIGHT / pixelsPerUnit));
-    }
+    Ref<Frame> _guiTextureRef;
+    float _baseHeightInverted = 0;
+    float _originalPixelInsetWidth = 0;
+    float _originalPixelInsetHeight = 0;
 
-    Vec2 designSize{};
+private:
+    void OnCreate() override { _guiTextureRef = Get<Frame>(); }
+    void OnStart() override {
+        _baseHeightInverted = 1 / BASE_HEIGHT;
+        const Vec2 size = _guiTextureRef->Size();
+        _originalPixelInsetWidth = size.x;
+        _originalPixelInsetHeight = size.y;
+    }
+    void OnPhysicsStep() override {
+        Frame& frame = *_guiTextureRef;
+        const float pixelsPerUnit = frame.ScreenRect().height / frame.Size().y;
+        const float scale = static_cast<float>(Screen::Height()) * _baseHeightInverted / pixelsPerUnit;
+        frame.SetSize(Vec2(_originalPixelInsetWidth, _originalPixelInsetHeight) * scale);
+    }
 };
 
-KORVANE_COMPONENT(guiTexturescaling);
+KORVANE_COMPONENT(guiTexturescaling,
+                  FIELDS(_guiTextureRef, _baseHeightInverted, _originalPixelInsetWidth, _originalPixelInsetHeight));
 
 /// Shows one of its first two buttons, by chance, each time its object appears.
 class RandomButtonShower : public Component {
