@@ -109,9 +109,12 @@ void SaveFile::Connect() {
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     Check(opened, result);
-    // A write-ahead log makes a commit one flush; holding the lock spares it a shared-memory file.
+    // With a write-ahead log a commit is whole once it is written, whenever the process dies, so it waits for no
+    // flush of the disk: a save in the middle of a fight (the kill points, after every kill) must not stall a frame,
+    // and a busy or slow disk can hold a flush for a tenth of a second. The disk is flushed only when the log is
+    // folded back into the file. Holding the lock spares the log a shared-memory file.
     Execute(opened,
-            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
 }
 
