@@ -45,18 +45,26 @@ void FrameStatistics::Measure(const std::function<void()>& frame) {
     drawCalls = std::max(drawCalls, drawing.drawCalls);
     triangles = std::max(triangles, drawing.triangles);
 
+    double cpu = 0;
     if (Scenes::LoadCount() == loadsBefore) {
-        cpuMs.push_back(static_cast<float>(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart));
+        cpu = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+        cpuMs.push_back(static_cast<float>(cpu));
     } else {
         simulation -= Scenes::LastLoadMilliseconds();
     }
     simMs.push_back(static_cast<float>(std::max(simulation, 0.0)));
+    if (simulation > kHitchMs) {
+        ++hitches;
+        hitchCpuMs = std::max(hitchCpuMs, cpu);
+    }
 }
 
 Json FrameStatistics::Take() {
     const FrameStatistics taken = std::exchange(*this, {});
-    return {{"frames", taken.simMs.size()},        {"simMs", Summary(taken.simMs)}, {"cpuMs", Summary(taken.cpuMs)},
-            {"renderMs", Summary(taken.renderMs)}, {"drawCalls", taken.drawCalls},  {"triangles", taken.triangles}};
+    return {{"frames", taken.simMs.size()},  {"simMs", Summary(taken.simMs)},
+            {"cpuMs", Summary(taken.cpuMs)}, {"renderMs", Summary(taken.renderMs)},
+            {"drawCalls", taken.drawCalls},  {"triangles", taken.triangles},
+            {"hitches", taken.hitches},      {"hitchCpuMs", std::round(taken.hitchCpuMs * 1000) / 1000}};
 }
 
 }  // namespace korvane::drive

@@ -14,8 +14,12 @@ public:
     void Measure(const std::function<void()>& frame);
 
     /// `frames`, `simMs`, `renderMs`, `drawCalls` and `triangles`; also `cpuMs`, the main thread's processor time for
-    /// whole frames, which other programs on the machine do not disturb.
+    /// whole frames, which other programs on the machine do not disturb; and `hitches`, the frames whose simulation
+    /// took longer than `kHitchMs`, with `hitchCpuMs`, the most processor time that one of them used. A hitch that
+    /// used little processor time was spent waiting: for the disk, or for a busy machine.
     Json Take();
+
+    static constexpr double kHitchMs = 50;
 
 private:
     std::vector<float> simMs;
@@ -23,6 +27,8 @@ private:
     std::vector<float> renderMs;
     int drawCalls = 0;
     int triangles = 0;
+    int hitches = 0;
+    double hitchCpuMs = 0;
 };
 
 }  // namespace korvane::drive
