@@ -284,7 +284,7 @@ void ClickCheck::OnImmediateDraw() {
         const Rect cell{left + static_cast<float>(i) * kTileSize + 4, kStripTop, kTileSize - 8, kTileSize};
         const bool chosen = i == selectedWeapon;
         if (Gui::Button(cell, TileName(i), chosen ? kGoldButton : kDarkButton,
-                        {.size = 13, .align = TextAlign::Bottom})) {
+                        {.size = 15, .align = TextAlign::Bottom})) {
             Click(i);
         }
         if (tiles[i].gunImage) {
@@ -292,7 +292,7 @@ void ClickCheck::OnImmediateDraw() {
         }
         const Color priceColor = chosen ? kInk : tiles[i].purchased ? kGreen : kGold;
         Gui::Text({cell.x, cell.y + 38, cell.width, 18},
-                  tiles[i].purchased ? Translate("Owned") : tiles[i].GunPriceText, {.size = 13, .color = priceColor});
+                  tiles[i].purchased ? Translate("Owned") : tiles[i].GunPriceText, {.size = 15, .color = priceColor});
     }
 }
 
