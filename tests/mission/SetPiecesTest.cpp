@@ -86,9 +86,21 @@ TEST_F(SetPieces, AHostageDiesOnTheHitAfterHisLastPoint) {
     Wait(1);
     EXPECT_FALSE(FindComponent<HostageScript>()->dead);
     Shoot("Nurse/Captive/Sitting", 1);
-    Wait(2);
+    EXPECT_TRUE(Shows("You Killed The Hostage!"));
     EXPECT_FALSE(Failed());
-    EXPECT_TRUE(Within(0.5f, Failed));
+    EXPECT_TRUE(Within(2.5f, Failed));
+}
+
+// A blast that reaches one captive kills every captive in the scene, and the militia is blamed, whoever threw it.
+TEST_F(SetPieces, ABlastOnOneHostageKillsThemAll) {
+    Begin(k_JungleDay_Hostages);
+    HostageManager::Instance()->ActivateHostages(0);
+    HostageManager::Instance()->ActivateHostages(1);
+    Blast(FindObject("Nurse/Captive")->Position() + Vec3{0, 0.5f, 0.5f});
+    Wait(0.5f);
+    for (const Ref<HostageScript>& hostage : FindComponents<HostageScript>()) EXPECT_TRUE(hostage->dead);
+    EXPECT_TRUE(Shows("The Hostage was killed!"));
+    EXPECT_TRUE(Within(2.5f, Failed));
 }
 
 TEST_F(SetPieces, SoldiersKillAHostageWhoseTimeIsUp) {
