@@ -1,5 +1,6 @@
 #include "mission/targets/TargetScript.h"
 
+#include "ai/vehicles/CarAI.h"
 #include "mission/GameController.h"
 #include "mission/intro/StartCamScript.h"
 #include "mission/screen/GUIManagerInGame.h"
@@ -58,6 +59,10 @@ void TargetScript::ApplyDamage() {
 void TargetScript::Wreck() {
     health = kWrecked;
     healthSlider->Object().SetActive(false);
+    if (const auto vehicle = Get<CarDamage>(); vehicle && vehicle->isFriendly) {
+        // The vehicle that the player covers goes up, and its loss is told as a vehicle's.
+        return vehicle->Hit(std::max(vehicle->Health, 0.f));
+    }
     if (Script::Mission() == k_JungleNight_Sniper) {
         // The team's jeep goes up with them; a target that stands on its own has nothing to blow up.
         const Ref<SceneObject> vehicle = Object().Parent();
