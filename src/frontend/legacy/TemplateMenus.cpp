@@ -250,7 +250,8 @@ void MenuController1::DrawMaps() {
     const Rect card{290, 120, 700, 470};
     Panel(card);
     if (Maps.HasIndex(mapIndex) && Maps[mapIndex]) Gui::Box({card.x + 50, card.y + 60, 600, 300}, Maps[mapIndex]);
-    const std::string name = mapNames.HasIndex(mapIndex) ? mapNames[mapIndex] : fmt::format("Map {}", mapIndex + 1);
+    const std::string name =
+        mapNames.HasIndex(mapIndex) ? Translate(mapNames[mapIndex]) : fmt::format("Map {}", mapIndex + 1);
     Gui::Text({card.x, card.y + 10, card.width, 44}, name, {.size = 32});
     const Rect control{card.x + 230, card.y + 380, 240, 70};
     if (!MapOpen(mapIndex)) {
@@ -285,7 +286,7 @@ void MenuController1::DrawGuns() {
 
 void MenuController1::DrawLevels() {
     const std::string name =
-        mapNames.HasIndex(levelPanel) ? mapNames[levelPanel] : fmt::format("Map {}", levelPanel + 1);
+        mapNames.HasIndex(levelPanel) ? Translate(mapNames[levelPanel]) : fmt::format("Map {}", levelPanel + 1);
     const Rect panel{440, 120, 800, 440};
     Panel(panel);
     Gui::Text({panel.x, panel.y + 12, panel.width, 44}, name, {.size = 30});
@@ -406,11 +407,10 @@ void LoadMissions::OnImmediateDraw() {
         x += 150;
         if (std::string_view(title) != "Levels" && !Scenes::Exists(title)) {
             Gui::Box(rect, kDarkButton, {0.5f, 0.5f, 0.5f, 1});
-            Gui::Text(rect, title, {.size = 20, .color = kMuted});
+            Gui::Text(rect, Translate(title), {.size = 20, .color = kMuted});
             continue;
         }
-        if (Gui::Button(rect, std::string_view(title) == "Levels" ? Translate(title) : title, kDarkButton,
-                        {.size = 20})) {
+        if (Gui::Button(rect, Translate(title), kDarkButton, {.size = 20})) {
             (this->*load)();
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Gui.h"
 #include "state/Prefs.h"
+#include "state/Translate.h"
 #include "state/statistics/GameStatisticsManager.h"
 
 namespace korvane::older {
@@ -52,7 +53,11 @@ std::string TileName(int tile) {
     static constexpr const char* kNames[kTiles] = {"M1911",         "MP-5",    "AK-47",        "Shotgun", "M4",
                                                    "Sniper Rifle",  "Uzi CO2", "Sniper Rifle", "SWAT",    "FNP-90",
                                                    "DSR 50 Sniper", "Grenade", "Armor"};
-    return tile >= 0 && tile < kTiles ? kNames[tile] : std::string();
+    if (tile < 0 || tile >= kTiles) return {};
+    // The makes stand as they are; the kinds are words of the player's language.
+    const std::string_view name = kNames[tile];
+    const bool isKind = name == "Shotgun" || name == "Sniper Rifle" || name == "Grenade" || name == "Armor";
+    return isKind ? Translate(name) : std::string(name);
 }
 
 void DrawPanel(const Rect& rect, float shade) { Gui::Box(rect, kPanel, {shade, shade, shade, 0.94f}); }

@@ -74,7 +74,8 @@ Json ListTexts(Driver&, const Arguments&) {
         texts.push_back({{"text", seen.text},
                          {"rect", Pixels(seen.rect)},
                          {"clipped", seen.clipped},
-                         {"missingGlyphs", seen.missingGlyphs}});
+                         {"missingGlyphs", seen.missingGlyphs},
+                         {"untranslated", seen.untranslated}});
     }
     return {{"texts", texts}};
 }

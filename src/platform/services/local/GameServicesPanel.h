@@ -17,7 +17,7 @@ class GameServicesRow : public Component {
 public:
     /// The setting that holds the board's or the achievement's id.
     std::string setting;
-    /// For a board: shows the score divided by `divisor`, then `unit`.
+    /// For a board: shows the score divided by `divisor`, then `unit`, a word of the language when it is one.
     Ref<Label> score;
     int divisor = 1;
     std::string unit;

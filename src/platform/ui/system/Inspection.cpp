@@ -1,6 +1,7 @@
 #include "platform/ui/system/Inspection.h"
 
 #include "platform/render/Screen.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/system/Geometry.h"
@@ -93,6 +94,17 @@ std::vector<SeenControl> InspectControls() {
     return controls;
 }
 
+namespace {
+
+/// Whether a text shows English where the interface speaks another language.
+bool IsUntranslated(std::string_view term, std::string_view text) {
+    if (Localisation::Current() == kLanguages.front()) return false;
+    if (!term.empty() && !Localisation::HasTerm(term)) return true;
+    return Localisation::HasTerm(text) && Localisation::Translate(text) != text;
+}
+
+}  // namespace
+
 std::vector<SeenText> InspectTexts() {
     std::vector<SeenText> texts;
     for (const Placement& placement : PlaceScreenCanvases(Posing::AtRest)) {
@@ -104,13 +116,15 @@ std::vector<SeenText> InspectTexts() {
         if (isMasked && placement.clip.Intersection(rect).IsEmpty()) continue;
         const bool leavesScreen = !isMasked && !IsOnScreen(rect);
         texts.push_back({label->text, isMasked ? placement.clip.Intersection(rect) : rect,
-                         layout.clipped || leavesScreen, layout.missingGlyphs});
+                         layout.clipped || leavesScreen, layout.missingGlyphs,
+                         IsUntranslated(label->term, label->text)});
     }
     for (const ImmediateItem& item : ImmediatePass::Instance().Items()) {
         if (item.text.empty()) continue;
         const TextLayout layout = item.LayOut();
         const Rect rect = RectAt(item.rect.Min() + layout.extent.Min(), layout.extent.Size());
-        texts.push_back({item.text, rect, layout.clipped || !IsOnScreen(rect), layout.missingGlyphs});
+        texts.push_back({item.text, rect, layout.clipped || !IsOnScreen(rect), layout.missingGlyphs,
+                         IsUntranslated({}, item.text)});
     }
     return texts;
 }

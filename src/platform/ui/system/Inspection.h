@@ -26,6 +26,7 @@ struct SeenText {
     Rect rect;
     bool clipped = false;  ///< it does not fit its box, or the screen
     int missingGlyphs = 0;
+    bool untranslated = false;  ///< English, in another language: its term has no row, or it is a term's own text
 };
 
 /// The shown controls and texts in drawing order. Both are found without drawing anything.
