@@ -1,6 +1,7 @@
 #include "ai/common/Senses.h"
 #include "ai/cover/CoverParent.h"
 #include "mission/script/Script.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Registration.h"
 
@@ -54,7 +55,13 @@ private:
 
     static void Arrange(AllMissions mission, const Objects& own, const Objects& inTheWay) {
         Switch(own, Mission() == mission);
-        if (Mission() == mission) Switch(inTheWay, false);
+        if (Mission() != mission) return;
+        Switch(inTheWay, false);
+        if (mission == k_SeaPortNight_CarProtect) {
+            for (const Ref<SceneObject>& object : own) {
+                if (object) Log::Info("here");
+            }
+        }
     }
 
     static void Switch(const Objects& objects, bool on) {
