@@ -78,6 +78,30 @@ TEST_F(MainMenu, AChapterOpensAtItsStars) {
     EXPECT_EQ(Value("get LevelManager.startingLevel"), true);
 }
 
+// A locked story card tells what opens it where its briefing would be; the endless stands wait on their stars.
+TEST_F(MainMenu, ALockedCardSaysWhatOpensIt) {
+    const auto notes = [&] {
+        const std::string texts = Drive("texts").dump();
+        int count = 0;
+        for (size_t at = texts.find("Win the previous mission"); at != std::string::npos;
+             at = texts.find("Win the previous mission", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    Drive("pref MissionsCompleted 1");
+    Open();
+    Press("Play");
+    const int locked = notes();
+    EXPECT_GE(locked, 2);
+    EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Greywall Prison"));  // an open card's briefing
+    Drive("call GUIManager.ForceUnlockNextMission\nwait 0.2");
+    EXPECT_EQ(notes(), locked - 1);
+
+    Drive("call LevelManager.SelectChapter 2\nwait 0.2");
+    EXPECT_EQ(notes(), 0);
+}
+
 TEST_F(MainMenu, AnUnlockVideoOpensTheNextMissionOfItsChapterOnly) {
     const auto unlock = [&] { Drive("call GUIManager.ForceUnlockNextMission"); };
     const auto flag = [&](int sequence) { return Value(fmt::format("pref MissionUnlockedNumber{}", sequence)); };

@@ -16,7 +16,7 @@ namespace korvane {
 
 KORVANE_COMPONENT(MissionScrollItem,
                   FIELDS(missionImage, missionNumber, missionTitle, missionDescription, starsImage, progressBar,
-                         lockImage, comingSoon, playMark, locked),
+                         lockImage, comingSoon, playMark, lockedNote, locked),
                   OPERATIONS(PlayMission));
 KORVANE_COMPONENT(MissionScrollerMultiple, FIELDS(scroll, ScrollItem), OPERATIONS(GetLevelForChapter, ScrollToIndex));
 KORVANE_COMPONENT(ChapterButton,
@@ -48,6 +48,8 @@ void MissionScrollItem::SetLocked(bool lock) {
     locked = lock;
     ShowEither(lock, lockImage, playMark);
     missionDescription->Object().SetActive(!lock);
+    // An endless stand opens with its chapter's stars, which the chapter's own notice tells.
+    SetShown(lockedNote, lock && mission && !IsEndlessMission(mission->enumValue));
     missionImage->color = Color{shade, shade, shade, 1};
 }
 

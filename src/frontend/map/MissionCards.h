@@ -19,6 +19,7 @@ public:
     Ref<SceneObject> lockImage;
     Ref<SceneObject> comingSoon;  ///< for a mission that is not installed
     Ref<SceneObject> playMark;
+    Ref<SceneObject> lockedNote;  ///< what opens a locked card, in place of its briefing
     bool locked = true;
 
     void AssignMission(const MissionDetails::Mission& assigned);
