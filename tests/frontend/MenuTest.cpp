@@ -113,12 +113,12 @@ TEST_F(MainMenu, AnUnlockVideoOpensTheNextMissionOfItsChapterOnly) {
     unlock();
     EXPECT_EQ(Value("pref MissionsCompleted"), 31);
 
-    // The second chapter wants 30 stars; one short, the video opens nothing there.
-    for (int position = 1; position <= 10; ++position) Drive(fmt::format("pref rewardsHeroic{} 3", position));
-    Drive("pref rewardsHeroic10 2\ncall LevelManager.SelectChapter 1");
+    // The second chapter wants 27 stars, one for each mission of the first; one short, the video opens nothing there.
+    for (int position = 1; position <= 9; ++position) Drive(fmt::format("pref rewardsHeroic{} 3", position));
+    Drive("pref rewardsHeroic9 2\ncall LevelManager.SelectChapter 1");
     unlock();
     EXPECT_TRUE(flag(28).is_null());
-    Drive("pref rewardsHeroic10 3");
+    Drive("pref rewardsHeroic9 3");
     unlock();
     unlock();
     EXPECT_EQ(flag(28), 1);
