@@ -50,6 +50,21 @@ TEST_F(InterfaceCommands, TheThemeHoldsOnEveryScreenAndInEveryLanguage) {
     }
 }
 
+TEST_F(InterfaceCommands, TextsTellEnglishThatIsLeftInAnotherLanguage) {
+    const auto heading = [&] { return Drive("texts")["texts"][0]; };
+    Drive("language Russian\nset Label.text Settings");
+    EXPECT_EQ(heading()["text"], "Settings");
+    EXPECT_TRUE(heading()["untranslated"]);
+    Drive("language English");
+    EXPECT_FALSE(heading()["untranslated"]);
+
+    // A term that the table lacks shows as it stands, in English.
+    Drive("set Label.term 'Made up heading'\nset Label.text 'Made up heading'\nlanguage German");
+    EXPECT_TRUE(heading()["untranslated"]);
+    Drive("set Label.term Settings\nset Label.text Einstellungen");
+    EXPECT_FALSE(heading()["untranslated"]);
+}
+
 TEST_F(InterfaceCommands, TheChosenLanguageIsKeptBetweenRuns) {
     Drive("language Russian");
     Quit();
