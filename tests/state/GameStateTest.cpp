@@ -1,7 +1,12 @@
 #include "state/GameState.h"
 
+#include "mission/objectives/ObjectiveTexts.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/text/Localisation.h"
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
+#include "state/tables/MissionDetails.h"
 #include "support/EngineTest.h"
 
 namespace korvane {
@@ -59,6 +64,24 @@ TEST(TextLookup, IgnoresDotsAndCaseAndNeverFails) {
         {"", "French", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(table.Lookup(c.term, c.language), c.text);
+}
+
+TEST_F(TheGameState, HasEveryLanguageOfEveryMissionsTitleStoryAndObjectives) {
+    std::vector<std::string> texts;
+    for (const auto& [mission, name] : EnumEntries<AllMissions>()) {
+        for (const std::string_view objective : ObjectivesOf(mission)) texts.emplace_back(objective);
+    }
+    for (const MissionDetails::Mission& mission : MissionDetails::GetInstance().missionsList) {
+        texts.push_back(mission.title);
+        texts.push_back(mission.description);
+    }
+    Log::TakeRecent();
+    for (const std::string_view language : kLanguages) {
+        for (const std::string& text : texts) GameState::GetInstance().GetLocalizedString(text, language);
+    }
+    for (const std::string& line : Log::TakeRecent()) {
+        EXPECT_FALSE(Contains(line, "NOT FOUND") || Contains(line, "not found")) << line;
+    }
 }
 
 }  // namespace
