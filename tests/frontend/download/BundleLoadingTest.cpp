@@ -1,6 +1,9 @@
 #include "frontend/download/BundleNames.h"
 #include "frontend/download/Downloads.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/storage/Settings.h"
 #include "platform/storage/UserFolder.h"
 #include "state/GameState.h"
 #include "support/WebTest.h"
@@ -97,6 +100,17 @@ TEST_F(BundleLoading, ADownloadReplacesTheStoredBundleOnlyWithAGoodOne) {
 
     const Json request = Json::parse(server.Requests().back().body);
     EXPECT_EQ(request["fileName"], "Android/gameplay1scene.bundle");
+
+    // The download token goes to the server and never into the log.
+    const std::string kept = Settings::Text("content.token");
+    Settings::Set("content.token", "k7Qm2Zp9Xw4Rt8Lb3Nv6Y");
+    Log::TakeRecent();
+    EXPECT_EQ(Download(), true);
+    Settings::Set("content.token", kept);
+    EXPECT_EQ(Json::parse(server.Requests().back().body)["token"], "k7Qm2Zp9Xw4Rt8Lb3Nv6Y");
+    const std::vector<std::string> logged = Log::TakeRecent();
+    EXPECT_FALSE(logged.empty());
+    for (const std::string& line : logged) EXPECT_FALSE(Contains(line, "k7Qm2Zp9")) << line;
 }
 
 TEST_F(BundleLoading, ResourcesComeFromTheLoadedBundleElseFromThePackage) {
