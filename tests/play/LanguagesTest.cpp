@@ -60,7 +60,11 @@ protected:
         }
     }
 
-    void OpenMenu() { Drive("load 'Menu 1'\nwait 0.6"); }
+    /// An advertisement outlasts the scene that showed it; it is read, and skipped here.
+    void OpenMenu() {
+        if (Offers("Skip ad")) Drive("press 'Skip ad'\nwait 0.3");
+        Drive("load 'Menu 1'\nwait 0.6");
+    }
 
     /// The controls that may be pressed, without those that leave the game or start a mission.
     std::vector<std::string> Pressable() {

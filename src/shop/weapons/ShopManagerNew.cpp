@@ -216,7 +216,7 @@ void ShopManagerNew::PreviewScrollItem(WeaponScrollItem& item) {
     gunGlow->picture = weapon.gunGlow;
     gunSkin->picture = weapon.gunSkin;
     SetAllShown({gunSkin->Object(), buySkin}, true);
-    gunName->text = figures.gunName;
+    ShowGunName(*gunName, figures.gunName);
     currentPreviewedWeapon = item.key;
     gAPrice->text = std::to_string(figures.upgradeCost);
 

@@ -3,6 +3,7 @@
 #include "frontend/Showing.h"
 #include "platform/animation/StateHook.h"
 #include "platform/scene/Registration.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shop/weapons/ShopManagerNew.h"
@@ -41,7 +42,7 @@ void WeaponScrollItem::AssignItemProperties(int i, const ShopWeapon& wP, const P
     key = NameOf(static_cast<AllGuns>(actualIndex));
     Object().SetName(key);
     gunImage->picture = gImage;
-    gunName->text = gName;
+    ShowGunName(*gunName, gName);
     gunPrice->text = gPrice;
     ShowCurrency(shop::LooksLikeCash(currency), cashImage, medalImage);
     AssignPurchasedProperty(purchased);
@@ -85,6 +86,14 @@ void GrenadeScrollItem::AssignItemProperties(const Picture& gImage, const std::s
     gunName->SetTerm(gName);  // an English term
     gunPrice->text = gPrice;
     ShowCurrency(shop::LooksLikeCash(currency), cashImage, medalImage);
+}
+
+void ShowGunName(Label& label, const std::string& name) {
+    if (Localisation::HasTerm(name)) {
+        label.SetTerm(name);
+    } else {
+        label.text = name;
+    }
 }
 
 }  // namespace korvane

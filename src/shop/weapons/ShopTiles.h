@@ -63,4 +63,7 @@ public:
                               const std::string& currency);
 };
 
+/// A gun's make stands as it is; a name that is a kind of gun is a word of the player's language.
+void ShowGunName(Label& label, const std::string& name);
+
 }  // namespace korvane
