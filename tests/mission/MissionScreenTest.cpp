@@ -9,11 +9,13 @@
 #include "mission/screen/ScreenPorts.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Label.h"
 #include "player/body/FPSPlayer.h"
 #include "state/GameState.h"
+#include "state/statistics/GameStatisticsManager.h"
 #include "support/DriveTest.h"
 
 namespace korvane {
@@ -58,6 +60,20 @@ TEST_F(MissionScreen, TheBriefingHoldsTimeAndFreesThePointer) {
     Drive("press Start\nwait 2");
     EXPECT_EQ(Input::CurrentPointerMode(), PointerMode::Locked);
     EXPECT_THAT(Texts(), Contains(fmt::format("0 / {}", *GameController::enemiesShouldDie)));
+}
+
+TEST_F(MissionScreen, ClickingStartWithTheMouseFiresNoShot) {
+    Drive("mission 4\nwait 1");
+    const Json start = Drive("controls")["controls"][0];
+    ASSERT_EQ(start["name"], "Start");
+    const Vec2 middle(start["rect"][0].get<float>() + start["rect"][2].get<float>() / 2,
+                      start["rect"][1].get<float>() + start["rect"][3].get<float>() / 2);
+    PostInput(PointerEvent{middle, {}});
+    PostInput(KeyEvent{Key::MouseLeft, true});
+    PostInput(KeyEvent{Key::MouseLeft, false});
+    Drive("wait 2");
+    EXPECT_EQ(Input::CurrentPointerMode(), PointerMode::Locked);
+    EXPECT_EQ(GameStatisticsManager::Instance()->shotsFiredCurrentLevel, 0);
 }
 
 TEST_F(MissionScreen, ACutSceneCameraPutsTheHudAsideUntilItGoesOff) {
