@@ -4,6 +4,7 @@
 #include "frontend/menu/GUIManager.h"
 #include "platform/scene/Registration.h"
 #include "platform/storage/Pref.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/GameState.h"
@@ -28,7 +29,7 @@ void ModeSelector::ShowStatisticsOf(GameMode mode) {
     totalKillStats->text = std::to_string(totals.kills);
     totalHeadShotKillStats->text = std::to_string(totals.headKills);
     overallAccuracyStats->text = fmt::format("{}%", totals.accuracy);
-    longestShotStats->text = fmt::format("{}m", totals.longestShot);
+    longestShotStats->text = fmt::format("{}{}", totals.longestShot, Localisation::Translate("m"));
     totalTimeStats->text = GUIManager::GetTimeString(RoundToInt(std::trunc(totals.seconds)));
     ShowEither(mode == GameMode::Heroic, HeroicSelected, LegendarySelected);
 }

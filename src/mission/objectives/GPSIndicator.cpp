@@ -3,6 +3,7 @@
 #include "mission/script/Script.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registration.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Label.h"
 #include "player/body/FPSPlayer.h"
 
@@ -29,7 +30,7 @@ void GPSIndicator::OnFrame() {
     if (!player) return;
     const Vec3 way = target->Position() - player->Position();
     arrow->SetLocalEulerAngles({0, 0, -SignedAngle(Horizontal(player->Forward()), Horizontal(way))});
-    distanceText->text = fmt::format("{}m", RoundToInt(Length(way)));
+    distanceText->text = fmt::format("{}{}", RoundToInt(Length(way)), Localisation::Translate("m"));
 }
 
 }  // namespace korvane

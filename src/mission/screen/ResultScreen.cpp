@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -113,12 +114,12 @@ void ResultScreen::GameOverStats(int headShotsCount, int accuracyCount, int long
 }
 
 Routine ResultScreen::UpdateStats(std::array<int, 4> figures, std::array<float, 4> shares) {
-    constexpr const char* kForms[] = {"{}", "{}%", "{}m", "+{}"};
+    const std::string forms[] = {"{}", "{}%", "{}" + Localisation::Translate("m"), "+{}"};
     for (int step = 0; step <= kStatsSteps; ++step) {
         if (step > 0) co_await RealSeconds(0.1f);
         const double grown = static_cast<double>(step) / kStatsSteps;
         for (size_t i = 0; i < figures.size(); ++i) {
-            statsText[i]->text = fmt::format(fmt::runtime(kForms[i]), TruncateToInt(figures[i] * grown));
+            statsText[i]->text = fmt::format(fmt::runtime(forms[i]), TruncateToInt(figures[i] * grown));
             statsBar[i]->fillAmount = Clamp01(shares[i] * static_cast<float>(grown));
         }
     }
