@@ -17,6 +17,7 @@
 #include "mission/targets/TargetScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
 #include "player/body/FPSPlayer.h"
 #include "player/explosives/GrenadeScript.h"
 #include "player/weapons/ShotRoutes.h"
@@ -339,6 +340,7 @@ TEST_F(SetPieces, ACarDrivesToItsStopBurnsAndIsReplaced) {
 
     car->Get<CarDamage>()->Hit(301);
     EXPECT_TRUE(Within(7, [&] { return car->Get<CarDamage>()->isExploded; }));
+    EXPECT_FALSE(car->Get<CarDamage>()->healthBar->Object().Parent()->IsActive()) << "no health bar over the wreck";
     EXPECT_TRUE(Within(3.1f, [&] { return !car; }));
     EXPECT_TRUE(FindComponent<CarAI>());
 }

@@ -6,6 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Image.h"
 
@@ -116,8 +117,12 @@ void CarDamage::OnFrame() {
 }
 
 void CarDamage::Explode() {
+    constexpr Color kCharred{0.22f, 0.2f, 0.19f, 1};
     isExploded = true;
-    Spawn(explosion, Position());
+    // The blast burns the paint off what is left, and the wreck's health bar goes with it.
+    for (const Ref<MeshRenderer>& part : Object().GetAllInChildren<MeshRenderer>()) part->tint = kCharred;
+    if (healthBar) healthBar->Object().Parent()->SetActive(false);
+    Spawn(explosion, Position(), Rotation());
     carAI->stop = true;
     if (isFriendly) return Battle::ReportConvoyLost();
 
