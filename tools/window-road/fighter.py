@@ -230,6 +230,7 @@ def fight(seconds, done=lambda img: False, log=print, picture=lambda name: None)
     time.sleep(1.5)
     body.level()
     levelled_at = seen_at = time.time()
+    full, last_view, still_since = 0, None, None
     try:
         while time.time() - start < seconds:
             img = grab()
@@ -254,7 +255,9 @@ def fight(seconds, done=lambda img: False, log=print, picture=lambda name: None)
                     picture(f"{int(now - start):03d}s")
                 log(f"{now - start:5.0f}s health {hp:.2f} in view {len(groups)} nearest mark {mark}")
 
-            if rounds(img) == 0 and now - reload_at > 3:
+            pips = rounds(img)
+            full = max(full, pips)
+            if now - reload_at > 3 and (pips == 0 or (pips < full * 0.35 and now - seen_at > 0.5)):
                 reload_at = now
                 body.fire(False)
                 xdo("key", "r")
@@ -299,6 +302,22 @@ def fight(seconds, done=lambda img: False, log=print, picture=lambda name: None)
             if now - levelled_at > 6 or (now - seen_at > 0.8 and now - levelled_at > 2):
                 body.level()
                 levelled_at = now
+            # walking into a tree or a wall: the view stands still
+            view = bytes(img[(y * WIDTH + x) * 4 + 1] for y in range(120, 600, 40) for x in range(80, 1200, 80))
+            if "w" in body.keys and last_view and sum(abs(a - b) for a, b in zip(view, last_view)) < 2 * len(view):
+                still_since = still_since or now
+                if now - still_since > 1.5:
+                    log("stuck: stepping aside")
+                    side = random.choice("ad")
+                    body.hold(side, True)
+                    xdo("key", "space")
+                    time.sleep(0.9)
+                    body.hold(side, False)
+                    body.turn(random.choice((-60, 60)))
+                    still_since = None
+            else:
+                still_since = None
+            last_view = view
             if mark:
                 bearing, distance, _ = mark
                 body.turn(max(-50, min(50, bearing)), 1.5 - body.pitch)
