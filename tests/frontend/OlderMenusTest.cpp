@@ -120,7 +120,8 @@ TEST_F(OlderMenus, TheOlderScreensLeaveTheLiveGoodsLoadoutAndSaveAlone) {
     std::map<std::string, Json> before;
     for (const std::string& key : keys) before[key] = Value("pref " + key);
 
-    for (const char* scene : {"OlderMenu", "selectMission", "OlderShop", "OlderLoadout", "OlderMissions", "OlderHud"}) {
+    for (const char* scene :
+         {"OlderMenu", "selectMission", "OlderLevels", "OlderShop", "OlderLoadout", "OlderMissions", "OlderHud"}) {
         Drive(fmt::format("load {}\nwait 1.5", scene));
     }
     Drive("load OlderShop\nwait 0.5");

@@ -19,10 +19,12 @@ namespace korvane {
 
 KORVANE_COMPONENT(MenuController1,
                   FIELDS(Maps, waponsList, mapNames, background, mapIndex, gunIndex, mainGui, mapGui, levelGui,
-                         gunpannelGui, levelPanel),
+                         gunpannelGui, levelPanel, selectButton, lockButton, watchButton, selectGun, lockGUn,
+                         watchVidGun, Settingobject, adObject),
                   OPERATIONS(SelectedMap, nextMap, BackMap, NextFunction, BackFunction, SelectedGun, showWeapons,
                              hideWeapons, ShowMapGui, HideMapGui, UnlokMapReward, ReleaseGunonADD, UnlockAllMaps,
-                             UnlockAllGuns, Rate, More));
+                             UnlockAllGuns, UnlockMaps, ReleaseGuns, StopSetting, UnlockByWatchVid, unlockGunshere,
+                             Rate, More));
 KORVANE_COMPONENT(CampaignMenu, FIELDS(background, bgmusic),
                   OPERATIONS(PlayButton, SettingsButton, SelectCampaign, ToggleMusic, ToggleSoundFx, DeveloperPage));
 KORVANE_COMPONENT(LoadMissions, OPERATIONS(LoadMission1, LoadMission2, LoadMission3, LoadPrison1, LoadPrison2,
@@ -105,9 +107,13 @@ int UnlockedLevels(int campaign) {
 }
 
 bool PlayOlderLevel(int campaign, int level) {
-    const std::string scene = CampaignScene(campaign);
-    if (!Scenes::Exists(scene)) return false;
+    if (!Scenes::Exists(CampaignScene(campaign))) return false;
     Click();
+    return PlayOlderScene(CampaignScene(campaign), level);
+}
+
+bool PlayOlderScene(std::string_view scene, int level) {
+    if (!Scenes::Exists(scene)) return false;
     kCurrentLevel.Set(level);
     // The campaign's scene is shared with missions of the story; it needs one of them to know what to play.
     GameState& state = GameState::GetInstance();
@@ -140,6 +146,8 @@ void MenuController1::OnStart() {
     mapIndex = std::clamp(kCurrentMap.Get(), 0, kMaps - 1);
     HideLevel();
     SelectedMap();
+    UnlockMaps();
+    ReleaseGuns();
     Time::SetScale(1);
 }
 
@@ -173,19 +181,48 @@ void MenuController1::ShowGamePlay() {
 
 void MenuController1::nextMap() {
     if (mapIndex < kMaps - 1) ++mapIndex;
+    UnlockMaps();
 }
 
 void MenuController1::BackMap() {
     if (mapIndex > 0) --mapIndex;
+    UnlockMaps();
 }
 
 void MenuController1::NextFunction() {
     if (gunIndex <= 17 && gunIndex < waponsList.Count() - 1) ++gunIndex;
+    ReleaseGuns();
 }
 
 void MenuController1::BackFunction() {
     if (gunIndex > 0) --gunIndex;
+    ReleaseGuns();
 }
+
+void MenuController1::UnlockMaps() {
+    const bool open = MapOpen(mapIndex);
+    selectButton = open;
+    lockButton = !open;
+    watchButton = !open;
+}
+
+void MenuController1::ReleaseGuns() {
+    if (gunIndex < 0 || gunIndex >= kLockableGuns) return;
+    const bool open = GunOpen(gunIndex);
+    selectGun = open;
+    lockGUn = !open;
+    watchVidGun = !open;
+}
+
+void MenuController1::StopSetting() {
+    if (*TextureController::texturestate == 1 || !Settingobject) return;
+    if (const Ref<SettingAnimationLoader> settings = Settingobject->Get<SettingAnimationLoader>()) {
+        settings->stopSettinganimation();
+    }
+}
+
+void MenuController1::UnlockByWatchVid() { SendMessage(adObject, "showAdMobIntertitialMap"); }
+void MenuController1::unlockGunshere() { SendMessage(adObject, "showAdMobIntertitialGun"); }
 
 void MenuController1::SelectedGun() { kSelectedGun.Set(gunIndex + 1); }
 
@@ -204,23 +241,25 @@ void MenuController1::ShowMapGui() {
     mainGui = false;
     CancelCalls("ShowGamePlay");
     HideLevel();
-    if (*TextureController::texturestate != 1) TextureController::texturestate = 1;
+    StopSetting();
 }
 
 void MenuController1::HideMapGui() {
     mapGui = false;
     mainGui = true;
-    if (*TextureController::texturestate != 1) TextureController::texturestate = 1;
+    StopSetting();
 }
 
 void MenuController1::UnlokMapReward() {
     if (mapIndex >= 1 && mapIndex < kMaps) MapUnlock(mapIndex).Set(1);
     SavePreferences();
+    UnlockMaps();
 }
 
 void MenuController1::ReleaseGunonADD() {
     if (gunIndex >= 0 && gunIndex < kLockableGuns) GunUnlockPref(gunIndex + 1).Set(1);
     SavePreferences();
+    ReleaseGuns();
 }
 
 void MenuController1::Rate() { OpenLink(Link::Store); }
@@ -254,11 +293,9 @@ void MenuController1::DrawMaps() {
         mapNames.HasIndex(mapIndex) ? Translate(mapNames[mapIndex]) : fmt::format("Map {}", mapIndex + 1);
     Gui::Text({card.x, card.y + 10, card.width, 44}, name, {.size = 32});
     const Rect control{card.x + 230, card.y + 380, 240, 70};
-    if (!MapOpen(mapIndex)) {
-        Gui::Text(control, Translate("Locked"), {.size = 30, .color = kMuted});
-    } else if (Gui::Button(control, Translate("Select"), kGoldButton)) {
-        SelectedMap();
-    }
+    if (lockButton) Gui::Text({card.x + 40, card.y + 380, 180, 70}, Translate("Locked"), {.size = 30, .color = kMuted});
+    if (watchButton && Gui::Button(control, Translate("Watch video"), kGoldButton)) UnlockByWatchVid();
+    if (selectButton && Gui::Button(control, Translate("Select"), kGoldButton)) SelectedMap();
     if (mapIndex > 0 && Gui::Button({180, 310, 80, 100}, "<")) BackMap();
     if (mapIndex < kMaps - 1 && Gui::Button({1020, 310, 80, 100}, ">")) nextMap();
     if (Gui::Button({40, 620, 200, 64}, Translate("Back"))) HideMapGui();
@@ -272,11 +309,11 @@ void MenuController1::DrawGuns() {
         Gui::Box({card.x + 50, card.y + 60, 600, 300}, waponsList[gunIndex]);
     }
     const Rect control{card.x + 230, card.y + 380, 240, 70};
-    if (!GunOpen(gunIndex)) {
-        Gui::Text(control, Translate("Locked"), {.size = 30, .color = kMuted});
-    } else if (gunIndex + 1 == kSelectedGun.Get()) {
+    if (lockGUn) Gui::Text({card.x + 40, card.y + 380, 180, 70}, Translate("Locked"), {.size = 30, .color = kMuted});
+    if (watchVidGun && Gui::Button(control, Translate("Watch video"), kGoldButton)) unlockGunshere();
+    if (selectGun && gunIndex + 1 == kSelectedGun.Get()) {
         Gui::Text(control, Translate("Selected"), {.size = 30, .color = kGreen});
-    } else if (Gui::Button(control, Translate("Select"), kGoldButton)) {
+    } else if (selectGun && Gui::Button(control, Translate("Select"), kGoldButton)) {
         SelectedGun();
     }
     if (gunIndex > 0 && Gui::Button({180, 310, 80, 100}, "<")) BackFunction();

@@ -2,24 +2,13 @@
 
 #include <string>
 
+#include "frontend/legacy/TemplateMembers.h"
 #include "platform/core/Global.h"
 #include "platform/core/List.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/Component.h"
 
 namespace korvane {
-
-/// The older menus' two views: 1 the campaigns and their levels, 2 the settings.
-class TextureController {
-public:
-    static inline Global<int> texturestate{1};
-};
-
-/// The older campaign tabs: 1, 2 or 3.
-class Compaign1Controller {
-public:
-    static inline Global<int> compaingSelected{1};
-};
 
 /// The older template menu: a carousel of eight maps, each leading to its campaign's level panel, and a carousel of
 /// guns. It unlocks every map and gun whenever it starts.
@@ -40,6 +29,13 @@ public:
     bool levelGui = false;
     bool gunpannelGui = false;
     int levelPanel = -1;  ///< the map whose levels are shown
+    // The carousels' controls, as `UnlockMaps` and `ReleaseGuns` leave them.
+    bool selectButton = true, lockButton = false, watchButton = false;
+    bool selectGun = true, lockGUn = false, watchVidGun = false;
+    /// The settings panel, sent away when the map view opens or closes.
+    Ref<SceneObject> Settingobject;
+    /// The object that shows the advertisements which unlock a map or a gun.
+    std::string adObject = "AdManager";
 
     void SelectedMap();
     void nextMap();
@@ -55,6 +51,11 @@ public:
     void ReleaseGunonADD();
     void UnlockAllMaps();
     void UnlockAllGuns();
+    void UnlockMaps();
+    void ReleaseGuns();
+    void StopSetting();
+    void UnlockByWatchVid();
+    void unlockGunshere();
     void Rate();
     void More();
 
@@ -118,5 +119,7 @@ bool CampaignTabOpen(int tab);
 int UnlockedLevels(int campaign);
 /// Plays level `level` of campaign `campaign` in the campaign's own scene; false when the game has no such scene.
 bool PlayOlderLevel(int campaign, int level);
+/// Plays level `level` in the campaign scene `scene`; false when the game has no such scene.
+bool PlayOlderScene(std::string_view scene, int level);
 
 }  // namespace korvane
