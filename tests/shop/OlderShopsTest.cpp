@@ -67,9 +67,17 @@ TEST_F(OlderShops, TheCarouselMovesSellsAGunAndEquipsItInEitherSlot) {
     EXPECT_EQ(Pref("weapon2"), 1);
     EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::AK47));
     EXPECT_FALSE(Offers("Buy 80"));
+    const auto marks = [&](int tile) {
+        return std::tuple{Value("get ShopManager.priceGroup")[tile].get<int>(),
+                          Value("get ShopManager.equippedMark")[tile].get<int>(),
+                          Value("get ShopManager.equipButton")[tile].get<int>()};
+    };
+    EXPECT_EQ(marks(2), std::tuple(0, 1, 0)) << "owned and in the slot being chosen";
+    EXPECT_EQ(marks(5), std::tuple(1, 0, 0)) << "not owned";
 
     // The primary gun moves to the secondary slot, and the primary takes the old secondary.
     Press("Secondary: M1911");
+    EXPECT_EQ(marks(2), std::tuple(0, 0, 1)) << "owned, and may be equipped in the other slot";
     Press("Equip");
     EXPECT_EQ(Pref("secWeaponGun"), static_cast<int>(AllGuns::AK47));
     EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::M1911));
@@ -89,6 +97,8 @@ TEST_F(OlderShops, TheCarouselArmourTakesTwoUpgradesAndNoMore) {
     EXPECT_EQ(Pref("ArmorUpgrade"), 2);
     EXPECT_EQ(Pref("StatstotalMedals"), 20);
     EXPECT_TRUE(Shows("Upgraded"));
+    EXPECT_EQ(Value("get ShopManager.armorUp1"), false);
+    EXPECT_EQ(Value("get ShopManager.armorUp3"), true);
 
     // Equipping the armour tile opens the question again; confirming it pays for nothing.
     Drive("call ShopManager.EquipGun 12\ncall ShopManager.ConfirmPurchase");
@@ -166,7 +176,10 @@ TEST_F(OlderShops, TheLoadoutShopBuysEquipsAndUpgrades) {
     EXPECT_EQ(Pref("secWeaponGun"), static_cast<int>(AllGuns::AK47));
     EXPECT_EQ(Pref("primaryWeaponGun"), static_cast<int>(AllGuns::M1911));
 
+    EXPECT_EQ(Value("get ClickCheck.StatsPanel"), true);
     Press("Armor");
+    EXPECT_EQ(Value("get ClickCheck.StatsArmor"), true);
+    EXPECT_EQ(Value("get ClickCheck.StatsPanel"), false);
     Press("Upgrade 60");
     Press("Upgrade 120");
     EXPECT_EQ(Pref("ArmorUpgrade"), 2);

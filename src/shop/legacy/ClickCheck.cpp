@@ -17,9 +17,10 @@ namespace korvane {
 
 KORVANE_RECORD(ClickCheck::WeaponStats, FIELDS(accuracy, damage, range));
 KORVANE_RECORD(ClickCheck::WeaponStructure, FIELDS(name, WeaponImage, price, stats));
+KORVANE_COMPONENT(GetGunSprite, FIELDS(GunImage));
 KORVANE_COMPONENT(ClickCheck,
                   FIELDS(WeaponList, ArmorUpgradePrices, background, state, selectedWeapon, confirmPurchase,
-                         notEnoughMedals, legendaryLock, statsArmor),
+                         notEnoughMedals, legendaryLock, StatsPanel, StatsArmor),
                   OPERATIONS(ForceBuySelectedWeapon, Click, ConfirmPurchasePopup, VanishConfirmPurchase, Purchase,
                              UpgradeArmor, vanishNotEnough, SelectPrimary, SelectSecondary, EquipPrimarySecondary));
 
@@ -54,19 +55,22 @@ void GunInterface::populateGunDesctription(int price, float accuracy, float dama
     GunPriceText = fmt::format("{} {}", Translate("Cost"), price);
     if (thisGun < 0 || thisGun >= kTiles) return;
     if (thisGun == kGrenadeTile) Log::Info("yes");
-    DescComponent = {.Name = TileName(thisGun),
-                     .GunImage = gunImage,
-                     .Price = price,
-                     .Accuracy = accuracy,
-                     .Damage = damage,
-                     .Range = range,
-                     .Purchased = DescComponent.Purchased,
-                     .Equipped = DescComponent.Equipped};
+    DescComponent.PopulateDescription(TileName(thisGun), gunImage, price, accuracy, damage, range);
 }
 
 void GunInterface::onGunPurchase(bool _purchased) {
-    DescComponent.Purchased = _purchased;
+    DescComponent.OnGunPurchase(_purchased);
     purchased = _purchased;
+}
+
+void GunDescription::PopulateDescription(std::string name, Picture image, int price, float accuracy, float damage,
+                                         float range) {
+    Name = std::move(name);
+    GunImage = std::move(image);
+    Price = price;
+    Accuracy = accuracy;
+    Damage = damage;
+    Range = range;
 }
 
 void ClickCheck::OnCreate() {
@@ -97,7 +101,8 @@ void ClickCheck::ResetMenu() {
         GunPreview(0);
         selectedWeapon = 0;
     }
-    statsArmor = false;
+    StatsPanel = true;
+    StatsArmor = false;
     UpdateArmorUpgradeGUI();
 }
 
@@ -119,11 +124,13 @@ void ClickCheck::Click(int tile) {
     Log::Info("create preview: {}", tiles[tile].DescComponent.Name);
     GunPreview(tile);
     selectedWeapon = tile;
-    statsArmor = false;
+    StatsPanel = true;
+    StatsArmor = false;
     legendaryLock = IsLegendary(tile) && kMissionsCompleted.Get() < GameState::totalMissionsHeroic;
     if (legendaryLock) previewPurchase = false;
     if (tile == kArmorTile) {
-        statsArmor = true;
+        StatsPanel = false;
+        StatsArmor = true;
         UpdateArmorUpgradeGUI();
     }
     ReportTutorial(1, 4);
@@ -153,7 +160,7 @@ void ClickCheck::Purchase() {
     if (selectedWeapon == kGrenadeTile) {
         kGrenades.Add(1);
     } else if (selectedWeapon == kArmorTile) {
-        statsArmor = true;
+        StatsArmor = true;
         kHasArmor.Add(1);
         UpdateArmorUpgradeGUI();
     } else {
@@ -177,7 +184,7 @@ void ClickCheck::UpdateArmorUpgradeGUI() {
 void ClickCheck::UpgradeArmor() {
     if (selectedWeapon != kArmorTile) return;
     PlayClick();
-    statsArmor = true;
+    StatsArmor = true;
     const int level = kArmorUpgrade.Get();
     if (level < kArmorLevels && ArmorUpgradePrices.HasIndex(level)) {
         if (PayMedals(ArmorUpgradePrices[level])) {
@@ -304,7 +311,7 @@ void ClickCheck::DrawPreview() {
     Gui::Text({panel.x, panel.y + 16, panel.width, 50}, gun.Name, {.size = 36});
     if (gun.GunImage) Gui::Box({panel.x + 160, panel.y + 70, 400, 200}, gun.GunImage);
 
-    if (statsArmor) {
+    if (StatsArmor) {
         Gui::Text({panel.x + 40, panel.y + 290, 200, 36}, Translate("Armor"), {.size = 24, .align = TextAlign::Left});
         DrawBar({panel.x + 240, panel.y + 302, 420, 14}, upgrade, kGold);
         if (kArmorUpgrade.Get() >= kArmorLevels) {
@@ -314,6 +321,7 @@ void ClickCheck::DrawPreview() {
         }
         return;
     }
+    if (!StatsPanel) return;
     const std::pair<const char*, float> bars[] = {
         {"Accuracy", gun.Accuracy}, {"Damage", gun.Damage}, {"Range", gun.Range}};
     float y = panel.y + 286;

@@ -18,6 +18,16 @@ struct GunDescription {
     float Accuracy = 0, Damage = 0, Range = 0;
     bool Purchased = false;
     int Equipped = 0;
+
+    void PopulateDescription(std::string name, Picture image, int price, float accuracy, float damage, float range);
+    void OnGunPurchase(bool purchased) { Purchased = purchased; }
+    void OnGunEquip(int equipped) { Equipped = equipped; }
+};
+
+/// Holds a gun's picture for whatever shows it.
+class GetGunSprite : public Component {
+public:
+    Picture GunImage;
 };
 
 /// A tile of the loadout shop's strip. Its gun type is its tile number: 0 to 10 the guns, 11 the grenade, 12 the
@@ -47,7 +57,7 @@ struct GunInterface {
 
     void populateGunDesctription(int price, float accuracy, float damage, float range);
     void onGunPurchase(bool _purchased);
-    void onGunEquip(int _equip) { DescComponent.Equipped = _equip; }
+    void onGunEquip(int _equip) { DescComponent.OnGunEquip(_equip); }
 };
 
 /// The older loadout shop: a strip of tiles, a preview with three bars and a buy control, the primary and secondary
@@ -76,7 +86,9 @@ public:
     bool confirmPurchase = false;
     bool notEnoughMedals = false;
     bool legendaryLock = false;
-    bool statsArmor = false;
+    // Which of the preview's two panels shows: the gun's three bars, or the armour's upgrade.
+    bool StatsPanel = true;
+    bool StatsArmor = false;
 
     /// The developer's purchase: the selected gun becomes owned, and the balance nought.
     void ForceBuySelectedWeapon();

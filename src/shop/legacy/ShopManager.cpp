@@ -8,6 +8,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Registration.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Gui.h"
 #include "shop/legacy/OlderShop.h"
 #include "state/GameState.h"
@@ -19,9 +20,10 @@ namespace korvane {
 KORVANE_COMPONENT(ShopManager,
                   FIELDS(gunIndex, weaponPrice, armor1Price, armor2Price, tilePictures, dist, tmpSec, background,
                          primaryWeaponindex, secondaryWeaponindex, selectPrimary, tmpGunNum, confirmOpen, notEnoughOpen,
-                         purchaseText),
+                         purchaseText, equippedMark, equipButton, priceGroup, armorUp1, armorUp2, armorUp3),
                   OPERATIONS(EquipGun, UnlockGun, ConfirmPurchase, CancelPurchasePopup, ShowConfirmPurchasePopup,
-                             SelectPrimary, SelectSecondary, GunSetup));
+                             SelectPrimary, SelectSecondary, GunSetup, CheckLockedEquippedEquip));
+KORVANE_COMPONENT(Scrollitems, FIELDS(orignalScale, area));
 
 namespace {
 
@@ -46,11 +48,40 @@ bool IsGunTile(int tile) { return tile >= 0 && tile < kGunTiles; }
 
 }  // namespace
 
-float CarouselScale(float x, float width) {
-    const float area = 0.66f * width;
+float Scrollitems::ScaleAt(float x, float width, float area) {
     const float off = std::abs(x - width / 2);
-    if (off > area) return 1;
+    if (area <= 0 || off > area) return 1;
     return std::clamp((area - off) / area * 1.5f, 1.0f, 1.5f);
+}
+
+void Scrollitems::OnCreate() {
+    orignalScale = Object().LocalScale();
+    area = 0.66f * Screen::Size().x;
+}
+
+void Scrollitems::OnFrame() {
+    const Ref<Frame> frame = Get<Frame>();
+    const float x = frame ? frame->ScreenRect().x + frame->ScreenRect().width / 2 : Position().x;
+    Object().SetLocalScale(orignalScale * ScaleAt(x, Screen::Size().x, area));
+}
+
+void ShopManager::CheckLockedEquippedEquip() {
+    equippedMark.assign(kTiles, 0);
+    equipButton.assign(kTiles, 0);
+    priceGroup.assign(kTiles, 0);
+    const int chosen = selectPrimary ? primaryWeaponindex : secondaryWeaponindex;
+    for (int tile = 0; tile < kTiles; ++tile) {
+        if (!gunLocked.HasIndex(tile) || !gunLocked[tile]) {
+            priceGroup[tile] = 1;
+            continue;
+        }
+        equippedMark[tile] = tile == chosen ? 1 : 0;
+        equipButton[tile] = tile == chosen ? 0 : 1;
+    }
+    const int armour = kArmorUpgrade.Get();
+    armorUp1 = armour == 0;
+    armorUp2 = armour == 1;
+    armorUp3 = armour == 2;
 }
 
 void ShopManager::OnCreate() {
@@ -78,6 +109,7 @@ void ShopManager::OnCreate() {
         SelectPrimary();
         EquipGun(kPrimaryTile.Get());
     }
+    CheckLockedEquippedEquip();
     confirmOpen = notEnoughOpen = false;
     SavePreferences();
 }
@@ -132,6 +164,7 @@ void ShopManager::EquipGun(int num) {
             ShowConfirmPurchasePopup(0);
         }
     }
+    CheckLockedEquippedEquip();
     SaveGuns();
 }
 
@@ -163,6 +196,7 @@ void ShopManager::ConfirmPurchase() {
     } else if (tile == kArmorTile) {
         kArmorUpgrade.Add(1);
         ShowArmorPrice();
+        CheckLockedEquippedEquip();
     } else {
         gunLocked[tile] = 1;
         SaveGuns();
@@ -171,8 +205,15 @@ void ShopManager::ConfirmPurchase() {
     SavePreferences();
 }
 
-void ShopManager::SelectPrimary() { selectPrimary = true; }
-void ShopManager::SelectSecondary() { selectPrimary = false; }
+void ShopManager::SelectPrimary() {
+    selectPrimary = true;
+    CheckLockedEquippedEquip();
+}
+
+void ShopManager::SelectSecondary() {
+    selectPrimary = false;
+    CheckLockedEquippedEquip();
+}
 
 void ShopManager::GunSetup(int num) {
     if (num != 1 && num != -1) return;
@@ -235,8 +276,11 @@ void ShopManager::DrawTile(int tile, float x) {
 
     const Rect control{x - 90, kStripTop + 270, 180, 54};
     if (tile == kArmorTile) {
+        const bool marks[] = {armorUp1, armorUp2, armorUp3};
         for (int level = 0; level <= kArmorLevels; ++level) {
-            const bool reached = level <= kArmorUpgrade.Get();
+            // Each mark shows the level it stands for and those below it.
+            bool reached = false;
+            for (int above = level; above <= kArmorLevels; ++above) reached = reached || marks[above];
             Gui::Box({x - 45 + static_cast<float>(level) * 32, card.y + card.height - 24, 26, 10},
                      Picture{"ui/art/bar"}, reached ? Color{0.85f, 0.75f, 0.16f, 1} : Color{0.3f, 0.3f, 0.3f, 1});
         }
@@ -247,16 +291,15 @@ void ShopManager::DrawTile(int tile, float x) {
         }
         return;
     }
-    if (tile == kGrenadeTile || !gunLocked[tile]) {
+    if (tile == kGrenadeTile || priceGroup[tile]) {
         if (Gui::Button(control, fmt::format("{} {}", Translate("Buy"), weaponPrice[tile]), kGoldButton)) {
             UnlockGun(tile);
         }
         return;
     }
-    const int chosen = selectPrimary ? primaryWeaponindex : secondaryWeaponindex;
-    if (tile == chosen) {
+    if (equippedMark[tile]) {
         Gui::Text(control, Translate("Equipped"), {.size = 24, .color = {0.49f, 0.76f, 0.35f, 1}});
-    } else if (Gui::Button(control, Translate("Equip"))) {
+    } else if (equipButton[tile] && Gui::Button(control, Translate("Equip"))) {
         EquipGun(tile);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/List.h"
+#include "platform/core/Math.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/Component.h"
 
@@ -32,6 +33,10 @@ public:
     bool confirmOpen = false;
     bool notEnoughOpen = false;
     std::string purchaseText;
+    // What each tile's status group shows, as `CheckLockedEquippedEquip` leaves it.
+    List<int> equippedMark, equipButton, priceGroup;
+    // The armour's level marks: none, one or two upgrades bought.
+    bool armorUp1 = true, armorUp2 = false, armorUp3 = false;
 
     void EquipGun(int num);
     void UnlockGun(int num);
@@ -43,6 +48,8 @@ public:
     void SelectSecondary();
     /// -1 moves to the previous tile, 1 to the next.
     void GunSetup(int num);
+    /// Redraws each tile's status marks and the armour's level marks.
+    void CheckLockedEquippedEquip();
 
 private:
     void OnCreate() override;
@@ -62,8 +69,22 @@ private:
     float swipeStart = -1;
 };
 
-/// The enlargement of a carousel tile at horizontal position `x` on a screen `width` wide: up to one and a half
-/// times within two thirds of the width of the middle.
-float CarouselScale(float x, float width);
+/// Enlarges a carousel tile as it nears the middle of the screen: up to one and a half times its own scale within two
+/// thirds of the screen's width of the middle.
+class Scrollitems : public Component {
+public:
+    Vec3 orignalScale{1, 1, 1};
+    float area = 0;
+
+    /// The enlargement at horizontal position `x` of a screen `width` wide, with `area` two thirds of that width.
+    static float ScaleAt(float x, float width, float area);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+};
+
+/// The enlargement of a carousel tile at horizontal position `x` on a screen `width` wide.
+inline float CarouselScale(float x, float width) { return Scrollitems::ScaleAt(x, width, 0.66f * width); }
 
 }  // namespace korvane
