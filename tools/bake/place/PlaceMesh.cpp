@@ -37,15 +37,22 @@ public:
     }
 
 private:
-    Chunk& ChunkAt(Vec3 point) {
-        const std::pair cell(FloorToInt(point.x / kChunkMetres), FloorToInt(point.z / kChunkMetres));
+    /// A patch's level of detail follows the distance to its bounds, so a piece longer than a patch (a quay's
+    /// face, a rail, a ship's hull) goes to a patch of long pieces: among the patch's other things it would keep
+    /// them all at their finest wherever its length reaches.
+    Chunk& ChunkAt(Vec3 point, bool isLong = false) {
+        const std::tuple cell(FloorToInt(point.x / kChunkMetres), FloorToInt(point.z / kChunkMetres), isLong);
         return chunks.try_emplace(cell, Chunk{usualLevels}).first->second;
     }
 
     void AddPieces() {
         for (const Piece& piece : place.assembly.pieces) {
-            const Vec3 centre = Transformed(piece.matrix, piece.shells[0].Extent().Centre());
-            PaintPiece(piece, {}, piece.style.isDistant ? std::span(&scenery, 1) : std::span(ChunkAt(centre).levels));
+            const Bounds extent = piece.shells[0].Extent().Transformed(piece.matrix);
+            const Vec2 plan = Plan(extent.Size());
+            const bool isLong = std::max(plan.x, plan.y) > kChunkMetres;
+            PaintPiece(
+                piece, {},
+                piece.style.isDistant ? std::span(&scenery, 1) : std::span(ChunkAt(extent.Centre(), isLong).levels));
         }
     }
 
@@ -180,7 +187,7 @@ private:
     float grain;
     std::vector<GeometryLevel> usualLevels =
         ReadDetailLevels(Node::From({{"lods", {30, 65}}}, {}).MergedWith(place.settings));
-    std::map<std::pair<int, int>, Chunk> chunks;
+    std::map<std::tuple<int, int, bool>, Chunk> chunks;
     GeometryLevel scenery;
 };
 
