@@ -32,7 +32,7 @@ TEST_F(OlderMembers, EachGridOpensAsManyLevelsAsItsCampaignHolds) {
 }
 
 TEST_F(OlderMembers, TheSettingsRiseAndGoAndTheLaterTabsStayLocked) {
-    Drive("load OlderMenu\nwait 0.2\nload OlderLevels\nwait 0.3");
+    Drive("pref soundfx 1\nload OlderMenu\nwait 0.2\nload OlderLevels\nwait 0.3");
     EXPECT_EQ(Pref("campaign2Completed"), 16);
     Press("Campaign 3");
     EXPECT_EQ(*Compaign1Controller::compaingSelected, 1) << "sixteen levels do not open the third tab";
@@ -42,6 +42,11 @@ TEST_F(OlderMembers, TheSettingsRiseAndGoAndTheLaterTabsStayLocked) {
     Press("Settings");
     EXPECT_EQ(*TextureController::texturestate, 2);
     EXPECT_TRUE(Offers("Developer"));
+    const int music = Pref("music");
+    Press("Music");
+    Press("Sound");
+    EXPECT_EQ(Pref("music"), music == 1 ? 2 : 1);
+    EXPECT_EQ(Pref("soundfx"), 2);
     Press("Back");
     EXPECT_FALSE(Offers("Developer"));
     Press("Play");

@@ -10,11 +10,17 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/PreferenceStore.h"
 #include "state/Prefs.h"
 
 namespace korvane {
 
 KORVANE_COMPONENT(MenuController);
+KORVANE_COMPONENT(textur, FIELDS(normalTex, hoverTex, target), OPERATIONS(OnPointerEnter, OnPointerExit));
+KORVANE_COMPONENT(playActive, FIELDS(activeTex, normalTex));
+KORVANE_COMPONENT(settingactive, FIELDS(activeTex, normalTex));
+KORVANE_COMPONENT(musicController, FIELDS(onTex, offTex, target, btnClick, bgmusic), OPERATIONS(OnTap));
+KORVANE_COMPONENT(soundfxController, FIELDS(onTex, offTex, target, btnClick), OPERATIONS(OnTap));
 KORVANE_COMPONENT(TextureController, FIELDS(normalTex, hoverTex, target, btnClick, texturestate, Settingobject),
                   OPERATIONS(OnPointerEnter, OnPointerExit, OnTap, PlayButton, StopSetting));
 KORVANE_COMPONENT(TextureController2, FIELDS(normalTex, hoverTex, target),
@@ -118,6 +124,49 @@ void HoverPicture::OnPointerEnter() {
 void HoverPicture::OnPointerExit() {
     hovered = false;
     ShowPicture(normalTex);
+}
+
+void textur::OnPointerEnter() {
+    Log::Info("adfasdfad");
+    HoverPicture::OnPointerEnter();
+}
+
+template <int View>
+void ActiveView<View>::OnFrame() {
+    const Ref<Image> image = this->template Get<Image>();
+    const Picture& shown = *TextureController::texturestate == View ? activeTex : normalTex;
+    if (image && shown) image->picture = shown;
+}
+
+template class ActiveView<1>;
+template class ActiveView<2>;
+
+void musicController::OnStart() {
+    if (kMusic.Get() == kSwitchUnset) kMusic.Set(kSwitchOn);
+}
+
+void musicController::OnFrame() {
+    const bool on = kMusic.Get() == kSwitchOn;
+    ShowSwitch(on);
+    if (bgmusic) bgmusic->SetActive(on);
+}
+
+void musicController::OnTap() {
+    PlayClick();
+    kMusic.Set(kMusic.Get() == kSwitchOn ? kSwitchOff : kSwitchOn);
+    SavePreferences();
+}
+
+void soundfxController::OnStart() {
+    if (kSoundFx.Get() == kSwitchUnset) kSoundFx.Set(kSwitchOn);
+}
+
+void soundfxController::OnFrame() { ShowSwitch(kSoundFx.Get() == kSwitchOn); }
+
+void soundfxController::OnTap() {
+    kSoundFx.Set(kSoundFx.Get() == kSwitchOn ? kSwitchOff : kSwitchOn);
+    SavePreferences();
+    PlayClick();
 }
 
 void MenuController::OnStart() {

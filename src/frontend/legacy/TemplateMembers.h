@@ -46,6 +46,55 @@ protected:
     bool hovered = false;
 };
 
+/// A picture that notes in the log when the pointer comes over it, and lights up.
+class textur : public HoverPicture {
+public:
+    void OnPointerEnter();
+};
+
+/// A picture that shows `activeTex` while the view it stands for (`texturestate` `view`) is shown.
+template <int View>
+class ActiveView : public Component {
+public:
+    Picture activeTex;
+    Picture normalTex;
+
+private:
+    void OnFrame() override;
+};
+using playActive = ActiveView<1>;
+using settingactive = ActiveView<2>;
+
+/// A switch of the settings panel, showing `onTex` or `offTex`. The music's also runs `bgmusic` while it is on.
+class SwitchPicture : public HoverPicture {
+public:
+    Picture onTex;
+    Picture offTex;
+
+protected:
+    void ShowSwitch(bool on) const { ShowPicture(on ? onTex : offTex); }
+};
+
+class musicController : public SwitchPicture {
+public:
+    Ref<SceneObject> bgmusic;
+
+    void OnTap() override;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+class soundfxController : public SwitchPicture {
+public:
+    void OnTap() override;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
 /// Destroys the menu's fade-in cover, when it has one, as the menu starts.
 class MenuController : public Component {
 private:
