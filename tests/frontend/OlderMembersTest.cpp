@@ -22,7 +22,7 @@ TEST_F(OlderMembers, EachGridOpensAsManyLevelsAsItsCampaignHolds) {
     EXPECT_TRUE(Offers("3"));
     EXPECT_FALSE(Offers("4"));
 
-    Press("Campaign 2");  // its grid slides over the first
+    Press("Tab 2");  // its grid slides over the first
     EXPECT_EQ(*Compaign1Controller::compaingSelected, 2);
     EXPECT_TRUE(Offers("5"));
     EXPECT_FALSE(Offers("6"));
@@ -34,7 +34,7 @@ TEST_F(OlderMembers, EachGridOpensAsManyLevelsAsItsCampaignHolds) {
 TEST_F(OlderMembers, TheSettingsRiseAndGoAndTheLaterTabsStayLocked) {
     Drive("pref soundfx 1\nload OlderMenu\nwait 0.2\nload OlderLevels\nwait 0.3");
     EXPECT_EQ(Pref("campaign2Completed"), 16);
-    Press("Campaign 3");
+    Press("Tab 3");
     EXPECT_EQ(*Compaign1Controller::compaingSelected, 1) << "sixteen levels do not open the third tab";
     EXPECT_EQ(Value("get Compaign3Controller.isLocked"), true);
 
@@ -51,6 +51,16 @@ TEST_F(OlderMembers, TheSettingsRiseAndGoAndTheLaterTabsStayLocked) {
     EXPECT_FALSE(Offers("Developer"));
     Press("Play");
     EXPECT_EQ(*TextureController::texturestate, 1);
+}
+
+TEST_F(OlderMembers, ALevelButtonFollowsOnlyTheFirstFiveCampaignsEachFrame) {
+    Drive("load OlderLevels\nwait 0.3");
+    EXPECT_EQ(Value("get LevelButtonClicker.levelName"), "GamePlay1");
+    EXPECT_EQ(Value("get LevelButtonClicker.loadlevel"), 1);
+    Drive("set LevelButtonClicker.loadcampaign 3\nwait 0.1");
+    EXPECT_EQ(Value("get LevelButtonClicker.levelName"), "GamePlay3");
+    Drive("set LevelButtonClicker.loadcampaign 7\nwait 0.1");
+    EXPECT_EQ(Value("get LevelButtonClicker.levelName"), "GamePlay3");
 }
 
 TEST_F(OlderMembers, ACustomButtonSendsItsMessageOnlyAfterItsDelay) {
