@@ -51,6 +51,19 @@ TEST(CarouselScale, EnlargesOnlyNearTheMiddle) {
     EXPECT_LT(CarouselScale(640 + 200, 1280), 1.5f);
 }
 
+TEST_F(OlderShops, CarouselTilesOnTheirOwnObjectsGrowTowardsTheMiddle) {
+    Drive("load test/CarouselTiles\nwait 0.2");
+    const auto scale = [](std::string_view tile) { return FindObject(fmt::format("Strip/{}", tile))->LocalScale(); };
+    EXPECT_FLOAT_EQ(scale("Middle").x, 1.5f);
+    EXPECT_FLOAT_EQ(scale("Middle").y, 1.5f);
+    EXPECT_GT(scale("Near").x, 1.1f);
+    EXPECT_LT(scale("Near").x, 1.5f);
+    EXPECT_FLOAT_EQ(scale("Edge").x, 1);
+    // The growth is of the recorded scale, not of the last frame's.
+    Drive("wait 0.2");
+    EXPECT_FLOAT_EQ(scale("Middle").x, 1.5f);
+}
+
 TEST_F(OlderShops, TheCarouselMovesSellsAGunAndEquipsItInEitherSlot) {
     Open("OlderShop", 200);
     EXPECT_FALSE(Offers("<"));
