@@ -28,6 +28,17 @@ int Unevenness(PackedColor a, PackedColor middle, PackedColor b) {
     return std::max({off(&PackedColor::r), off(&PackedColor::g), off(&PackedColor::b), off(&PackedColor::a) / 2});
 }
 
+MeshVertex Halfway(const MeshVertex& a, const MeshVertex& b) {
+    const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
+    MeshVertex middle = a;
+    middle.position = (a.position + b.position) / 2.f;
+    if (a.normal != -b.normal) middle.normal = glm::normalize(a.normal + b.normal);
+    middle.uv = (a.uv + b.uv) / 2.f;
+    middle.color = {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), a.color.a};
+    middle.sway = mean(a.sway, b.sway);
+    return middle;
+}
+
 /// Decides edge by edge, so two triangles always agree about the edge that they share.
 class Refiner {
 public:
@@ -81,19 +92,6 @@ private:
 };
 
 }  // namespace
-
-MeshVertex Halfway(const MeshVertex& a, const MeshVertex& b) {
-    const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
-    MeshVertex middle = a;
-    middle.position = (a.position + b.position) / 2.f;
-    if (a.normal != -b.normal) middle.normal = glm::normalize(a.normal + b.normal);
-    middle.uv = (a.uv + b.uv) / 2.f;
-    middle.color = {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), a.color.a};
-    middle.light = {mean(a.light.r, b.light.r), mean(a.light.g, b.light.g), mean(a.light.b, b.light.b),
-                    mean(a.light.a, b.light.a)};
-    middle.sway = mean(a.sway, b.sway);
-    return middle;
-}
 
 void Blockers::Add(const Geometry& geometry, const Mat4& matrix) {
     const auto placed = [&](uint32_t index) { return Vec3(matrix * Vec4(geometry.vertices[index].position, 1)); };

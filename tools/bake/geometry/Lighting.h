@@ -52,9 +52,6 @@ private:
 
 /// Halves each edge along which the colour or light that `shade` gives does not change evenly, so that triangles are
 /// spent only where they show. The vertices must be shaded already. No edge gets shorter than `finest`.
-/// The point halfway along an edge, with the light, colour and grain of both ends mixed.
-MeshVertex Halfway(const MeshVertex& a, const MeshVertex& b);
-
 void Refine(Geometry& geometry, float finest, const std::function<void(MeshVertex&)>& shade);
 
 }  // namespace korvane::bake

@@ -25,9 +25,10 @@ public:
                                place.assembly.lamps);
         MeshData mesh;
         mesh.fixed = true;
-        for (auto& [cell, chunk] : chunks) Light(chunk, baker);
-        SpreadLongPieces();
-        for (auto& [cell, chunk] : chunks) AddChunk(mesh, chunk.levels);
+        for (auto& [cell, chunk] : chunks) {
+            Light(chunk, baker);
+            AddChunk(mesh, chunk.levels);
+        }
         for (const auto& [name, planting] : place.plantings) AddPlanting(mesh, planting, baker);
         scenery.geometry.Weld();
         if (scenery.geometry.FaceCount() > 0) AddChunk(mesh, {&scenery, 1}).castsShadow = false;
@@ -37,8 +38,8 @@ public:
 
 private:
     /// A patch's level of detail follows the distance to its bounds, so a piece longer than a patch (a quay's
-    /// face, a rail, a ship's hull) is lit apart and then shared out face by face: among the patch's other things
-    /// it would keep them all at their finest wherever its length reaches.
+    /// face, a rail, a ship's hull) goes to a patch of long pieces: among the patch's other things it would keep
+    /// them all at their finest wherever its length reaches.
     Chunk& ChunkAt(Vec3 point, bool isLong = false) {
         const std::tuple cell(FloorToInt(point.x / kChunkMetres), FloorToInt(point.z / kChunkMetres), isLong);
         return chunks.try_emplace(cell, Chunk{usualLevels}).first->second;
@@ -53,50 +54,6 @@ private:
                 piece, {},
                 piece.style.isDistant ? std::span(&scenery, 1) : std::span(ChunkAt(extent.Centre(), isLong).levels));
         }
-    }
-
-    /// Cuts the long pieces' faces until no edge is longer than a third of a patch (at the finest level), halving edges
-    /// in the middle so that light and colour stay as they were, and gives each face to the patch under its middle.
-    void SpreadLongPieces() {
-        for (auto chunk = chunks.begin(); chunk != chunks.end();) {
-            if (!std::get<2>(chunk->first)) {
-                ++chunk;
-                continue;
-            }
-            for (size_t level = 0; level < chunk->second.levels.size(); ++level) {
-                Geometry& geometry = chunk->second.levels[level].geometry;
-                std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
-                for (const auto& [material, faces] : geometry.faces) {
-                    for (const glm::uvec3 face : faces) Spread(geometry, middles, material, face, level);
-                }
-            }
-            chunk = chunks.erase(chunk);
-        }
-        for (auto& [cell, chunk] : chunks) {
-            for (GeometryLevel& level : chunk.levels) level.geometry.Weld();
-        }
-    }
-
-    void Spread(Geometry& geometry, std::map<std::pair<uint32_t, uint32_t>, uint32_t>& middles,
-                const std::string& material, glm::uvec3 face, size_t level) {
-        const float longestEdge = kChunkMetres / 3 * static_cast<float>(1 << level);  // coarse levels are far away
-        const auto length = [&](uint32_t a, uint32_t b) {
-            return Distance(geometry.vertices[a].position, geometry.vertices[b].position);
-        };
-        std::array turns{face, glm::uvec3(face.y, face.z, face.x), glm::uvec3(face.z, face.x, face.y)};
-        const glm::uvec3 longest = *std::ranges::max_element(turns, {}, [&](glm::uvec3 t) { return length(t.x, t.y); });
-        if (length(longest.x, longest.y) > longestEdge) {
-            const std::pair edge(std::min(longest.x, longest.y), std::max(longest.x, longest.y));
-            auto [entry, isNew] = middles.try_emplace(edge, static_cast<uint32_t>(geometry.vertices.size()));
-            if (isNew) geometry.vertices.push_back(Halfway(geometry.vertices[longest.x], geometry.vertices[longest.y]));
-            const uint32_t middle = entry->second;
-            Spread(geometry, middles, material, {longest.x, middle, longest.z}, level);
-            Spread(geometry, middles, material, {middle, longest.y, longest.z}, level);
-            return;
-        }
-        const std::array corners{geometry.vertices[face.x], geometry.vertices[face.y], geometry.vertices[face.z]};
-        const Vec3 centre = (corners[0].position + corners[1].position + corners[2].position) / 3.f;
-        ChunkAt(centre).levels[level].geometry.AddFace(material, corners);
     }
 
     void AddLand() {
