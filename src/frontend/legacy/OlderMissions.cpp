@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frontend/legacy/OlderTheme.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Registration.h"
@@ -21,6 +22,8 @@ KORVANE_COMPONENT(MissionScroller,
 
 namespace {
 
+using namespace older;
+
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kFirstLetter = 0.1f;
 constexpr float kLetter = 0.05f;
@@ -28,11 +31,7 @@ constexpr float kRedLockSeconds = 2.1f;
 constexpr const char* kCheckPath = "/frywdws/ws/frayWood";
 constexpr Color kActive{223 / 255.0f, 170 / 255.0f, 12 / 255.0f, 1};
 constexpr Color kInactive{51 / 255.0f, 49 / 255.0f, 23 / 255.0f, 1};
-constexpr Color kMuted{0.7f, 0.73f, 0.65f, 1};
 constexpr Color kRed{0.9f, 0.33f, 0.24f, 1};
-const Picture kPanel{"ui/art/panel"};
-const Picture kDarkButton{"ui/art/button-dark"};
-const Picture kGoldButton{"ui/art/button-gold"};
 
 }  // namespace
 

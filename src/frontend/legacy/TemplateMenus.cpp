@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frontend/Links.h"
+#include "frontend/legacy/OlderTheme.h"
 #include "frontend/menu/GUIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -32,6 +33,8 @@ KORVANE_COMPONENT(LoadMissions, OPERATIONS(LoadMission1, LoadMission2, LoadMissi
 
 namespace {
 
+using namespace older;
+
 constexpr Vec2 kScreen{1280, 720};
 constexpr int kFirstGuns = 18;  ///< whose keys are made when the menu first starts
 constexpr int kAllGuns = 20;
@@ -44,11 +47,6 @@ constexpr float kLevelPanelDelay = 1;
 
 const Pref<int> kCurrentMap{"currentMap"};
 const Pref<int> kSelectedGun{"selectedGun"};
-const Picture kPanel{"ui/art/panel"};
-const Picture kGoldButton{"ui/art/button-gold"};
-const Picture kDarkButton{"ui/art/button-dark"};
-constexpr Color kMuted{0.7f, 0.73f, 0.65f, 1};
-constexpr Color kGreen{0.49f, 0.76f, 0.35f, 1};
 
 /// The unlock key of map 1 to 7; map 0 is always open.
 Pref<int> MapUnlock(int map) { return Pref<int>(fmt::format("level{}Unlock", map + 1)); }

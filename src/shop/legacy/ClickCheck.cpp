@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frontend/legacy/OlderTheme.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registration.h"
@@ -29,12 +30,8 @@ namespace {
 using namespace older;
 
 const Pref<int> kArmorUpgrade{"ArmorUpgrade"};
-const Picture kGoldButton{"ui/art/button-gold"};
-const Picture kDarkButton{"ui/art/button-dark"};
 const Picture kBar{"ui/art/bar"};
-constexpr Color kGreen{0.49f, 0.76f, 0.35f, 1};
 constexpr Color kGold{0.84f, 0.75f, 0.16f, 1};
-constexpr Color kMuted{0.7f, 0.73f, 0.65f, 1};
 constexpr Color kInk{0.11f, 0.1f, 0.03f, 1};
 constexpr float kTileSize = 92;
 constexpr float kStripTop = 590;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frontend/legacy/OlderTheme.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -41,8 +42,6 @@ constexpr float kStripTop = 150;
 constexpr float kStripHeight = 330;
 constexpr const char* kPurchaseQuestion = "Are you sure you want to purchase this Item?";
 constexpr const char* kUpgradeQuestion = "Are you sure you want to Upgrade the Armor?";
-const Picture kGoldButton{"ui/art/button-gold"};
-const Picture kDarkButton{"ui/art/button-dark"};
 
 bool IsGunTile(int tile) { return tile >= 0 && tile < kGunTiles; }
 
@@ -285,7 +284,7 @@ void ShopManager::DrawTile(int tile, float x) {
                      Picture{"ui/art/bar"}, reached ? Color{0.85f, 0.75f, 0.16f, 1} : Color{0.3f, 0.3f, 0.3f, 1});
         }
         if (kArmorUpgrade.Get() >= kArmorLevels) {
-            Gui::Text(control, armorText, {.size = 24, .color = {0.49f, 0.76f, 0.35f, 1}});
+            Gui::Text(control, armorText, {.size = 24, .color = kGreen});
         } else if (Gui::Button(control, armorText, kGoldButton)) {
             UnlockGun(tile);
         }
@@ -298,7 +297,7 @@ void ShopManager::DrawTile(int tile, float x) {
         return;
     }
     if (equippedMark[tile]) {
-        Gui::Text(control, Translate("Equipped"), {.size = 24, .color = {0.49f, 0.76f, 0.35f, 1}});
+        Gui::Text(control, Translate("Equipped"), {.size = 24, .color = kGreen});
     } else if (equipButton[tile] && Gui::Button(control, Translate("Equip"))) {
         EquipGun(tile);
     }
