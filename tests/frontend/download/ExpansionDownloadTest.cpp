@@ -16,8 +16,9 @@ protected:
 
 TEST_F(ExpansionDownload, TheExpansionFileIsFetchedAndStoredWhole) {
     for (const auto& [key, value] : standIns.Settings()) options.settings.push_back(key + "=" + value);
-    Drive("load SplashScene\ncall SplashScreen.DownloadObb");
-    // The driver's clock keeps to the wall clock while the request is open, and a busy machine may take a while.
+    // The splash's animation moves on to the logo after a few seconds; held still, the download may take as long as a
+    // busy machine needs, for the driver's clock keeps to the wall clock while the request is open.
+    Drive("load SplashScene\nset Animator.enabled false\ncall SplashScreen.DownloadObb");
     for (int tries = 0; tries < 40 && !std::filesystem::exists(Stored()); ++tries) Drive("wait 0.5");
     ASSERT_TRUE(std::filesystem::exists(Stored()));
     const Bundle::Opened expansion = Bundle::FromBytes(ReadFile(Stored()).value_or(""));
