@@ -13,8 +13,12 @@ namespace {
 constexpr size_t kMostChannels = 96;
 constexpr int kLoopbackRate = 44100;
 constexpr float kSourceRadius = 0.6f;  // metres: what is closer than this surrounds the listener
-constexpr ALCint kLoopbackFormat[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+// Many loud sounds at once add up past full scale; the limiter turns the whole mix down for a moment rather than
+// cutting the waves flat. It is asked for, so that no setting of the player's sound library can leave it out.
+constexpr ALCint kDeviceOptions[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kLoopbackOptions[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                       ALC_SHORT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                       ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
 
 bool IsSounding(ALuint source) {
     ALint state = 0;
@@ -42,7 +46,7 @@ std::unique_ptr<Speaker> Speaker::Open(Output output) {
     connection->output = output;
     connection->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!connection->device) return nullptr;
-    connection->context = alcCreateContext(connection->device, loopback ? kLoopbackFormat : nullptr);
+    connection->context = alcCreateContext(connection->device, loopback ? kLoopbackOptions : kDeviceOptions);
     if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
     alDistanceModel(AL_NONE);
     return std::unique_ptr<Speaker>(new Speaker(std::move(connection)));

@@ -143,6 +143,37 @@ TEST_F(Sounds, FallSilentAndComeBack) {
     }
 }
 
+TEST_F(Sounds, AFewAreHeardPastTheirSwitch) {
+    Audio::OpenLoopback();
+    Audio::SetSwitch(SoundKind::Effect, [] { return false; });
+    Audio::PlayAt(Tone("switched"), kZero);
+    EXPECT_LT(LevelOf(Listen()), kSilent);
+    Audio::PlayAtPastTheSwitch(Tone("heard anyway"), kZero);
+    EXPECT_GT(LevelOf(Listen()), 0.1f);
+    Engine::SetPaused(true);
+    EXPECT_LT(LevelOf(Listen()), kSilent) << "but not from the background";
+}
+
+TEST_F(Sounds, ManyLoudSoundsAtOnceAreHeldBelowClipping) {
+    Audio::OpenLoopback();
+    SoundData loud{8000, 1, {}};
+    for (int i = 0; i < loud.rate; ++i)
+        loud.samples.push_back(static_cast<int16_t>(32000 * std::sin(i * std::numbers::pi / 10)));
+    const Sound blast(std::make_shared<const SoundData>(std::move(loud)), "blast");
+    // A fight's worth of shots and blasts, all at full volume and in the same spot: the mix may touch full scale at a
+    // crest, but a wave that is cut flat is heard as a crackle.
+    for (int i = 0; i < 24; ++i) Audio::PlayAt(blast, kZero);
+    RunFrames();
+    const SoundData heard = Audio::Record(0.5f);
+    EXPECT_GT(LevelOf(heard), 0.3f);
+    int flat = 0, longestFlat = 0;
+    for (size_t i = 0; i < heard.samples.size(); i += heard.channels) {
+        flat = std::abs(heard.samples[i]) >= 32767 ? flat + 1 : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_LE(longestFlat, 2) << "samples in a row held at full scale";
+}
+
 TEST_F(Sounds, ChannelsComeBackAfterAFlood) {
     Audio::OpenLoopback();
     for (int i = 0; i < 500; ++i) Audio::Play(Tone(), 0.01f, 4);
