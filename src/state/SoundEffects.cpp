@@ -23,4 +23,8 @@ void PlayEffect(SoundSource& source, const Sound& sound, float volume) {
     if (SoundEffectsOn()) source.PlayOnce(sound, volume);
 }
 
+void PlayAnywayAt(const Sound& sound, Vec3 position, float volume) {
+    Audio::PlayAtPastTheSwitch(sound, position, volume);
+}
+
 }  // namespace korvane

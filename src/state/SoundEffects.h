@@ -18,5 +18,7 @@ void PlayEffectAt(const Sound& sound, Vec3 position, float volume = 1);
 void PlayEffect(SoundSource& source);
 /// Once, over whatever the source is playing.
 void PlayEffect(SoundSource& source, const Sound& sound, float volume = 1);
+/// The few sounds that are heard whatever the setting.
+void PlayAnywayAt(const Sound& sound, Vec3 position, float volume = 1);
 
 }  // namespace korvane

@@ -30,6 +30,10 @@ void PlayAt(const Sound& sound, Vec3 position, float volume, float pitch) {
     if (pitch > 0) theSoundStage->Start({.sound = sound, .volume = volume, .pitch = pitch, .position = position});
 }
 
+void PlayAtPastTheSwitch(const Sound& sound, Vec3 position, float volume) {
+    theSoundStage->Start({.sound = sound, .switched = false, .volume = volume, .position = position});
+}
+
 void SetSwitch(SoundKind kind, std::function<bool()> isOn) {
     theSoundStage->switches[static_cast<size_t>(kind)] = std::move(isOn);
 }

@@ -22,6 +22,8 @@ inline constexpr float kFarDistance = 150;
 void Play(const Sound& sound, float volume = 1, float pitch = 1);
 /// From a fixed point of the scene.
 void PlayAt(const Sound& sound, Vec3 position, float volume = 1, float pitch = 1);
+/// The same, and heard even while its kind is switched off.
+void PlayAtPastTheSwitch(const Sound& sound, Vec3 position, float volume = 1);
 
 /// Sounds of this kind are muted whenever `isOn` answers false. It is asked once a frame.
 void SetSwitch(SoundKind kind, std::function<bool()> isOn);

@@ -93,7 +93,7 @@ void SoundStage::Present() {
         FollowSource(voice);
         const Speaker::Mix mix = MixOf(voice);
         if (voice.paused || mix.pitch == 0 || mix.gain < kFaintest ||
-            !heard[static_cast<size_t>(KindOf(voice.sound))]) {
+            (voice.switched && !heard[static_cast<size_t>(KindOf(voice.sound))]) || inBackground) {
             Silence(voice);
         } else if (voice.channel) {
             speaker->Adjust(*voice.channel, mix);

@@ -15,6 +15,8 @@ struct Voice {
     /// While there is one, it rules the settings below.
     Ref<SoundSource> source;
     bool oneShot = true;
+    /// Whether its kind's switch can silence it.
+    bool switched = true;
     float volumeScale = 1;
 
     float volume = 1;

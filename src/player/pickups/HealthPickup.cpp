@@ -16,8 +16,12 @@ KORVANE_COMPONENT(HealthPickup, FIELDS(healthToAdd, removeOnUse, pickupSound, fu
 void HealthPickup::PickUpItem() {
     FPSPlayer& player = *FPSPlayer::Find();
     const bool needed = player.hitPoints < player.maximumHitPoints;
-    PlayEffectAt(needed ? pickupSound : fullSound, Position(), kVolume);
-    if (!needed) return;
+    if (!needed) {
+        // Telling the player that he cannot use it is heard even with the sound switched off.
+        PlayAnywayAt(fullSound, Position(), kVolume);
+        return;
+    }
+    PlayEffectAt(pickupSound, Position(), kVolume);
     player.HealPlayer(healthToAdd);
     if (removeOnUse) Object().Destroy();
 }

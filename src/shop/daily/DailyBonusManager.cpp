@@ -189,7 +189,7 @@ bool DailyBonusManager::ClaimBonusFromAd() {
 }
 
 void DailyBonusManager::PayWithSound(int paidDay) {
-    PlayEffectAt(ClaimClip, Position());
+    PlayAnywayAt(ClaimClip, Position());  // paying is heard whatever the sound setting
     Pay(paidDay);
 }
 
