@@ -12,17 +12,14 @@ namespace {
 constexpr int kStartingCash = 350;
 constexpr int kMissionsBeforeEndless = 8;
 
-/// In the order of buying; the first that is too dear ends it.
-constexpr struct {
-    AllGuns gun;
-    int level;
-    bool isPrimary;
-} kShoppingList[] = {
+constexpr Purchase kShoppingList[] = {
     {AllGuns::M1911, 1, false},  {AllGuns::Mp5, 4, true},  {AllGuns::M1911S, 1, false}, {AllGuns::AK47, 3, true},
     {AllGuns::M1911S, 3, false}, {AllGuns::AK47, 5, true}, {AllGuns::M1911S, 5, false}, {AllGuns::M4, 5, true},
 };
 
 }  // namespace
+
+std::span<const Purchase> CampaignShoppingList() { return kShoppingList; }
 
 void EquipWhatTheCampaignHasPaidFor(int mission) {
     int cash = kStartingCash;
