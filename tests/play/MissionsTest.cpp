@@ -1,4 +1,6 @@
+#include "ai/vehicles/CarAI.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "state/GameState.h"
 #include "state/MissionFacts.h"
 #include "support/DriveTest.h"
@@ -42,6 +44,28 @@ using FirstMission = DriveTest;
 TEST_F(FirstMission, IsWonWithTheStartingGuns) {
     // A save that already owns a gun is not given the upgrades that the campaign would have paid for.
     EXPECT_EQ(Drive("pref WeaponPurchasedM1911 1\nmission 4\nautoplay 600")["result"], "SUCCESS");
+}
+
+using Column = DriveTest;
+
+// Left alone, the gun trucks of the armoured column go on round their routes: nothing on the way holds one up.
+TEST_F(Column, EveryGunTruckKeepsDrivingItsRoute) {
+    Drive(fmt::format("pref playerDamage 0\nmission {}\nidle 3", static_cast<int>(k_SeaPortNight_CarGunners)));
+    std::map<const CarAI*, std::pair<int, int>> trucks;  // the waypoint it makes for, and how many it has passed
+    for (int second = 0; second < 90; ++second) {
+        ASSERT_EQ(Drive("idle 1")["result"], "RUNNING");
+        for (const Ref<CarAI>& truck : FindComponents<CarAI>()) {
+            if (!truck->carSpawner) continue;
+            auto [known, isNew] = trucks.try_emplace(truck.Get(), truck->wayPointIndex, 0);
+            if (!isNew && known->second.first != truck->wayPointIndex) {
+                known->second = {truck->wayPointIndex, known->second.second + 1};
+            }
+        }
+    }
+    ASSERT_GE(trucks.size(), 2);
+    for (const auto& [truck, progress] : trucks) {
+        EXPECT_GE(progress.second, 3) << truck->Object().Name() << " from " << truck->carSpawner->Object().Name();
+    }
 }
 
 }  // namespace
