@@ -11,6 +11,8 @@
 #include "ai/weapons/NPCAttack.h"
 #include "mission/screen/GUIManagerInGame.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PropertyList.h"
 #include "player/body/FPSPlayer.h"
@@ -370,6 +372,37 @@ TEST_F(Enemies, AReplacementCorpseFallsAndIsClearedAway) {
     EXPECT_LT(FindObject("Corpse")->FindDescendant("Head")->Position().y, 0.5f);
     Wait(1.1f);
     EXPECT_FALSE(FindObject("Corpse"));
+}
+
+TEST_F(Enemies, AFallenBodyIsPinnedWhereItComesToRestOrAtTheLatestAfterItsLongestFall) {
+    const auto fall = [&](bool keptStirring) {
+        Reset();
+        const Ref<CharacterDamage> soldier = Place<CharacterDamage>("Rifleman", {0, 0, 40});
+        Wait(0.1f);
+        soldier->Die();
+        const Ref<RestingLimbs> rest = FindComponent<RestingLimbs>();
+        const List<Ref<RigidBody>> limbs = rest->Object().GetAllInChildren<RigidBody>();
+        const auto pinned = [&] {
+            return std::ranges::all_of(limbs, [](const Ref<RigidBody>& limb) { return limb->isKinematic; });
+        };
+        Ref<RigidBody> hand = rest->Object().FindDescendant("RightForearm")->Get<RigidBody>();
+        float seconds = 0;
+        for (; !pinned() && seconds < 8; seconds += 1.f / 60) {
+            if (keptStirring) hand->SetVelocity({0, 0.5f, 0});
+            Game().RunFrame();
+        }
+        return std::pair{seconds, rest->Object().FindDescendant("Head")->Position()};
+    };
+
+    const auto [settled, head] = fall(false);
+    EXPECT_GT(settled, 0.5f) << "he falls first";
+    EXPECT_LT(settled, 3);
+    EXPECT_LT(head.y, 0.5f);
+    EXPECT_EQ(Physics::CountBodies().awake, 0);
+    Wait(2);
+    EXPECT_EQ(FindComponent<RestingLimbs>()->Object().FindDescendant("Head")->Position(), head) << "and stays put";
+
+    EXPECT_NEAR(fall(true).first, RestingLimbs().longestFall, 0.1f) << "a limb that never stops is held all the same";
 }
 
 TEST_F(Enemies, PlacedEnemiesAreWrittenOutAsAWave) {

@@ -1,5 +1,7 @@
 #include "ai/damage/Corpses.h"
 
+#include <algorithm>
+
 #include "ai/damage/CharacterDamage.h"
 #include "mission/helpers/FadeOut.h"
 #include "platform/animation/Animator.h"
@@ -17,6 +19,7 @@ namespace korvane {
 KORVANE_COMPONENT(RagdollManager, FIELDS(mainParent, muzzle, waitDeathTimer, bodyFadeTime, isDead));
 KORVANE_COMPONENT(RemoveBody, FIELDS(bodyStayTime, GunPickup));
 KORVANE_COMPONENT(RemoveRagdoll, OPERATIONS(destroyObj));
+KORVANE_COMPONENT(RestingLimbs, FIELDS(longestFall));
 
 void Collapse(SceneObject& body, Vec3 shove) {
     constexpr float kTopplingRate = 1.3f;  // metres a second, for each metre above the feet
@@ -31,6 +34,33 @@ void Collapse(SceneObject& body, Vec3 shove) {
         limb->isKinematic = false;
         limb->SetVelocity(Horizontal(shove) * kTopplingRate * (limb->Position().y - body.Position().y));
     }
+    if (!body.Get<RestingLimbs>()) body.Add<RestingLimbs>();
+}
+
+void RestingLimbs::OnEnable() {
+    limbs = Object().GetAllInChildren<RigidBody>();
+    fallenFor = stillFor = 0;
+}
+
+void RestingLimbs::OnPhysicsStep() {
+    // A body lies still once it has stayed within these speeds for a moment; the world's own sleep waits far longer.
+    constexpr float kRestingMoment = 0.3f;
+
+    std::erase_if(limbs, [](const Ref<RigidBody>& limb) { return !limb; });
+    fallenFor += Time::kPhysicsStep;
+    stillFor = AllStill() ? stillFor + Time::kPhysicsStep : 0;
+    if (stillFor < kRestingMoment && fallenFor < longestFall) return;
+    for (const Ref<RigidBody>& limb : limbs) limb->isKinematic = true;
+    SetEnabled(false);
+}
+
+bool RestingLimbs::AllStill() const {
+    constexpr float kStillSpeed = 0.2f;  // metres a second
+    constexpr float kStillSpin = 60;     // degrees a second
+    return std::ranges::all_of(limbs, [](const Ref<RigidBody>& limb) {
+        return limb->isKinematic ||
+               (Length(limb->Velocity()) < kStillSpeed && Length(limb->AngularVelocity()) < kStillSpin);
+    });
 }
 
 void RagdollManager::makeRagDoll(Vec3 shove) {

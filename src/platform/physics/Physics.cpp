@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/Finite.h"
+#include "platform/physics/simulation/BodyState.h"
 #include "platform/physics/simulation/PhysicsWorld.h"
 #include "platform/physics/simulation/Solid.h"
 
@@ -85,6 +86,16 @@ bool CheckCapsule(const Vec3& end1, const Vec3& end2, float radius, LayerMask ma
 }
 
 // The back of a triangle overhead may be a roof with no underside, so over ground the look around must agree.
+BodyCount CountBodies() {
+    BodyCount count;
+    for (const BodyState* body : PhysicsWorld::Get().MovingBodies()) {
+        if (!body->IsSimulated()) continue;
+        ++count.simulated;
+        if (body->Simulated().isActive()) ++count.awake;
+    }
+    return count;
+}
+
 bool IsInside(const Vec3& point, LayerMask mask) {
     if (!AcceptFinite("Physics::IsInside", point)) return false;
     const auto encloses = [](const Solid* solid) { return !solid->IsTrigger() && !solid->Shape().IsMesh(); };

@@ -43,6 +43,12 @@ bool CheckCapsule(const Vec3& end1, const Vec3& end2, float radius, LayerMask ma
 /// Whether the point lies in a collider that is no trigger, or behind the triangles of a mesh.
 bool IsInside(const Vec3& point, LayerMask mask = kDefaultMask);
 
+struct BodyCount {
+    int simulated = 0;  ///< moved by forces, not by the game or by walking
+    int awake = 0;      ///< of those, the ones that have not come to rest
+};
+BodyCount CountBodies();
+
 /// Whether colliders on two layers pass through each other, with no contact or trigger event. It lasts across scenes.
 void IgnoreLayers(int first, int second, bool ignore = true);
 bool LayersIgnored(int first, int second);

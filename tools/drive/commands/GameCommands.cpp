@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PreferenceStore.h"
@@ -60,10 +61,12 @@ Json Preference(Driver&, const Arguments& arguments) {
 Json RecentLog(Driver&, const Arguments&) { return {{"lines", Log::TakeRecent()}}; }
 
 Json Stats(Driver& driver, const Arguments&) {
+    const Physics::BodyCount bodies = Physics::CountBodies();
     Json stats = {{"scene", Scenes::CurrentName()},
                   {"faults", FaultCount()},
                   {"loadMs", WriteField(Scenes::LastLoadMilliseconds())},
                   {"objects", Scenes::ObjectCount()},
+                  {"bodies", {{"simulated", bodies.simulated}, {"awake", bodies.awake}}},
                   {"quitRequested", Engine::QuitRequested()}};
     stats.update(driver.Statistics().Take());
     return stats;
