@@ -114,6 +114,10 @@ void GameController::PlacePlayer() {
         CallAfter(1, "CheckpointSetter", [] { Stories::Resume(checkPointNumber); });
     }
     if (rules.logsTunnelBombs) Log::Info("TUNNEL BOMBS!");
+    const AllMissions mission = Script::Mission();
+    if (mission == k_Office2 || mission == k_City_Endless || mission == k_SeaPortNight_Endless) {
+        GameState::GetInstance().enablePlayer = false;
+    }
     startRotation = rules.rotation.value_or(startRotation);
 
     playerupper->Move(position - player->Position());

@@ -29,6 +29,7 @@ public:
     std::string currentMissionTitle = "not available";
     bool isInTutorial = false;
     bool shouldFinishLevel = false;  ///< a mission's script declared its goal reached
+    bool enablePlayer = true;        ///< cleared as the office's second floor and the city and night port stands begin
     bool openMissionScreen = false;
 
     AllGuns currentWeapon = AllGuns::Knife;  ///< in the player's hands
