@@ -196,6 +196,20 @@ TEST_F(Drawing, CopiesShareACallAndDetailKeepsToTheBudget) {
     }
 }
 
+TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
+    air.shadows = false;
+    camera.Object().SetPose({0, 1, 0}, Euler(90, 0, 0));
+    MeshData place;
+    place.fixed = true;
+    place.chunks.emplace_back().levels = {{20, {AddSquare(place, 40, kWhite, 160)}},
+                                          {kInfinity, {AddSquare(place, 40)}}};
+    Show(place);
+    for (const auto& [quality, drawn] : {std::pair(Quality::High, 160 * 160 * 2), {Quality::Low, 2}}) {
+        Graphics::SetQuality(quality);
+        EXPECT_EQ(FiguresOfFrames(3).triangles, drawn) << "at " << (quality == Quality::High ? "high" : "low");
+    }
+}
+
 TEST_F(Drawing, DecalsLinesAndTrailsLieWhereTheyArePut) {
     Decal& decal = Make<Decal>();
     decal.size = {2, 2};

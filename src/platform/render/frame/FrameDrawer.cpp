@@ -36,6 +36,7 @@ constexpr float kOrdinaryLens = 1.3f;  // the projection's scale at the field of
 constexpr float kLeastDetail = 0.15f;
 constexpr float kDetailDrop = 0.92f;
 constexpr float kDetailRecovery = 0.004f;  // a frame
+constexpr int kRecoveryWait = 120;         // frames after the detail had to drop
 constexpr float kComfortableShare = 0.85f;
 
 const QualityLevel& LevelOf(Quality quality) { return kLevels[static_cast<int>(quality)]; }
@@ -173,8 +174,15 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
         camera.triangles = list->Triangles();
         if (!leading || camera.triangles < frame.triangleAllowance || camera.detail <= kLeastDetail) break;
         camera.detail *= kDetailDrop;
+        camera.framesSinceDrop = 0;
     }
-    if (camera.triangles < frame.triangleAllowance * kComfortableShare) {
+    // A patch's levels can differ by many thousands of triangles, so a view that has just had to draw coarser may well
+    // be far under the budget; it waits before trying the finer level again, or what lies at the edge of a level
+    // would switch back and forth. A new scene or quality starts without the wait.
+    if (frame.rehearsal) camera.framesSinceDrop = kRecoveryWait;
+    if (camera.framesSinceDrop < kRecoveryWait) {
+        ++camera.framesSinceDrop;
+    } else if (camera.triangles < frame.triangleAllowance * kComfortableShare) {
         camera.detail = std::min(camera.detail + kDetailRecovery, 1.f);
     }
 
