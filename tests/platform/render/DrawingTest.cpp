@@ -204,9 +204,18 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
     place.chunks.emplace_back().levels = {{20, {AddSquare(place, 40, kWhite, 160)}},
                                           {kInfinity, {AddSquare(place, 40)}}};
     Show(place);
-    for (const auto& [quality, drawn] : {std::pair(Quality::High, 160 * 160 * 2), {Quality::Low, 2}}) {
+    struct Case {
+        Quality quality;
+        float fieldOfView;
+        int drawn;
+    };
+    // The finest level fits the high budget but not the low one, even through a scope.
+    for (const auto& [quality, fieldOfView, drawn] :
+         {Case{Quality::High, 60, 160 * 160 * 2}, {Quality::Low, 60, 2}, {Quality::Low, 10, 2}}) {
         Graphics::SetQuality(quality);
-        EXPECT_EQ(FiguresOfFrames(3).triangles, drawn) << "at " << (quality == Quality::High ? "high" : "low");
+        camera.fieldOfView = fieldOfView;
+        EXPECT_EQ(FiguresOfFrames(3).triangles, drawn)
+            << (quality == Quality::High ? "high" : "low") << " quality, " << fieldOfView << " degrees";
     }
 }
 

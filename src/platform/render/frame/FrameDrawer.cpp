@@ -165,6 +165,9 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     if (frame.rehearsal) lighting.AddDarkLamp();
     const bool shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
 
+    // A narrower lens draws things finer; the least detail is that of the whole view, so a scope can coarsen as far.
+    const float leastDetail = kLeastDetail / zoom;
+    camera.detail = std::max(camera.detail, leastDetail);
     std::optional<DrawList> list;
     while (true) {
         view.detail = level.detail * zoom * camera.detail;
@@ -172,8 +175,8 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
         if (shadowed) list->GatherCasters(level.casterReach * zoom * camera.detail);
         Collect(*list, *frame.air);
         camera.triangles = list->Triangles();
-        if (!leading || camera.triangles < frame.triangleAllowance || camera.detail <= kLeastDetail) break;
-        camera.detail *= kDetailDrop;
+        if (!leading || camera.triangles < frame.triangleAllowance || camera.detail <= leastDetail) break;
+        camera.detail = std::max(camera.detail * kDetailDrop, leastDetail);
         camera.framesSinceDrop = 0;
     }
     // A patch's levels can differ by many thousands of triangles, so a view that has just had to draw coarser may well
