@@ -201,7 +201,7 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
     camera.Object().SetPose({0, 1, 0}, Euler(90, 0, 0));
     MeshData place;
     place.fixed = true;
-    place.chunks.emplace_back().levels = {{20, {AddSquare(place, 40, kWhite, 160)}},
+    place.chunks.emplace_back().levels = {{15, {AddSquare(place, 40, kWhite, 160)}},
                                           {kInfinity, {AddSquare(place, 40)}}};
     Show(place);
     struct Case {
@@ -217,6 +217,19 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
         EXPECT_EQ(FiguresOfFrames(3).triangles, drawn)
             << (quality == Quality::High ? "high" : "low") << " quality, " << fieldOfView << " degrees";
     }
+
+    camera.fieldOfView = 60;
+    Graphics::SetQuality(Quality::High);
+    EXPECT_EQ(FiguresOfFrames(200).triangles, 160 * 160 * 2);
+    MeshData gun;
+    gun.chunks.emplace_back().levels = {{kInfinity, {AddSquare(gun, 1, kWhite, 200)}}};
+    Show(gun, {0, 0.5f, 0}).Object().SetLayer(8);
+    camera.layers = ~LayerMask{8};
+    Camera& weapon = camera.Object().Add<Camera>();
+    weapon.layers = {8};
+    weapon.clearMode = ClearMode::Depth;
+    weapon.depth = 1;
+    EXPECT_EQ(FiguresOfFrames(1).triangles, 200 * 200 * 2 + 2) << "a later camera's first frame counts too";
 }
 
 TEST_F(Drawing, DecalsLinesAndTrailsLieWhereTheyArePut) {

@@ -148,14 +148,17 @@ void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<
     frame.triangleAllowance =
         LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
     for (auto camera = leading; camera != cameras.end(); ++camera) {
-        if (camera != leading) frame.triangleAllowance -= (*camera)->triangles;
+        if (camera == leading) continue;
+        // One that was never drawn is counted first, so that a scene's first frame keeps to the budget too.
+        if ((*camera)->triangles < 0) DrawCamera(**camera, target, false, true);
+        frame.triangleAllowance -= (*camera)->triangles;
     }
     for (auto camera = leading; camera != cameras.end(); ++camera) DrawCamera(**camera, target, camera == leading);
     if (frame.nightVision) painter.PaintGoggles(target);
     Blur(target);
 }
 
-void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool leading) {
+void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool leading, bool countOnly) {
     const QualityLevel& level = LevelOf(frame.quality);
     View view(camera.Position(), camera.Rotation(), camera.ProjectionMatrix(), camera.layers);
     if (!camera.orthographic) view.sight = frame.air->SightDistance();
@@ -179,6 +182,7 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
         camera.detail = std::max(camera.detail * kDetailDrop, leastDetail);
         camera.framesSinceDrop = 0;
     }
+    if (countOnly) return;
     // A patch's levels can differ by many thousands of triangles, so a view that has just had to draw coarser may well
     // be far under the budget; it waits before trying the finer level again, or what lies at the edge of a level
     // would switch back and forth. A new scene or quality starts without the wait.

@@ -34,8 +34,9 @@ private:
     void BeginFrame(Quality quality, bool smooth);
     void Draw(const TargetView& target);
     void DrawScreenCameras(const TargetView& target, const std::vector<Camera*>& cameras);
-    /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget.
-    void DrawCamera(Camera& camera, const TargetView& target, bool leading);
+    /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget;
+    /// `countOnly` finds what a camera would draw and leaves it at that.
+    void DrawCamera(Camera& camera, const TargetView& target, bool leading, bool countOnly = false);
     void DrawIntoPicture(Camera& camera);
     void DrawProbe(ReflectionProbe& probe);
     void Blur(const TargetView& target);
