@@ -144,6 +144,7 @@ void WireOnline(Referable& owner) {
     screenPorts->uploadStatistics = StartLeaderboardUpload;
     screenPorts->fetchLeaderboard = [](GameMode mode, std::string_view flag,
                                        std::function<void(LeaderboardPage)> done) {
+        if (!LeaderboardIsSetUp()) return done({.offline = true});
         QueryLeaderboard(std::string(NameOf(mode)), std::string(flag),
                          [done = std::move(done)](std::optional<LeaderboardAnswer> answer) {
                              LeaderboardPage page;

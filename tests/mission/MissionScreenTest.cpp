@@ -285,6 +285,11 @@ TEST_F(MissionScreen, TheLeaderboardShowsTheLatestAnswer) {
     questions.back().second({});
     Drive("wait 0.2");
     EXPECT_THAT(Texts(), Contains("No scores yet"));
+    Drive("call LeaderboardPanel.FetchScores\nwait 0.2");
+    questions.back().second({.offline = true});
+    Drive("wait 0.2");
+    EXPECT_THAT(Texts(), Contains("No leaderboard server is set up"));
+    EXPECT_FALSE(Offers("LeaderboardPanel.FetchScores")) << "with no server there is nothing to try again";
     Drive("press Back\nwait 0.2\npress Next");
     *screenPorts = wired;
 }

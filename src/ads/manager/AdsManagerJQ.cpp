@@ -77,7 +77,9 @@ void AdsManagerJQ::OnCreate() {
     AdmobRequestInterstitialStatic();
     AdmobRequestBanner();
     RequestBannerDouble();
-    Start("GetRequest", GetRequest(Settings::Text("ads.placementUrl")));
+    // Without a link the built-in placements simply stand: there is nothing to fetch, and nothing has failed.
+    if (const std::string& link = Settings::Text("ads.placementUrl"); !link.empty())
+        Start("GetRequest", GetRequest(link));
     VideoAdNetwork& videos = VideoAdNetwork::Instance();
     if (videos.IsSupported() && !videos.IsInitialised()) {
         videos.Initialise(videoNetworkAndroidGameID, videoNetworkTestMode);

@@ -102,6 +102,7 @@ void MissionScroller::TestEnableMissions() {
 
 Routine MissionScroller::CheckMissions() {
     const WebService service{Settings::Text("missionsCheck.host")};
+    if (!service.HasAddress()) co_return;  // the check is switched off, and the missions stay as they are
     const WebRequest request =
         Http::Get(service.Url(kCheckPath, {{"auth_token", Settings::Text("missionsCheck.token")}}));
     co_await request;

@@ -66,7 +66,9 @@ void LeaderboardPanel::Fill(const LeaderboardPage& page) {
 
     const bool empty = page.rows.empty();
     status->Object().SetActive(empty);
-    if (page.failed)
+    if (page.offline)
+        status->text = Translate("No leaderboard server is set up");
+    else if (page.failed)
         status->text = Translate("Could not reach the leaderboard");
     else if (empty)
         status->text = Translate("No scores yet");

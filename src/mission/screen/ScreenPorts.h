@@ -20,7 +20,8 @@ struct LeaderboardRow {
 struct LeaderboardPage {
     std::vector<LeaderboardRow> rows;
     std::optional<LeaderboardRow> player;
-    bool failed = false;  ///< the board could not be reached
+    bool failed = false;   ///< the board could not be reached
+    bool offline = false;  ///< no board server is set, so nothing was asked
 };
 
 /// What the in-mission screen asks of advertising, the rating prompt and the leaderboard. app/Wiring.cpp fills these

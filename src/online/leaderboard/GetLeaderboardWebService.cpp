@@ -28,9 +28,9 @@ constexpr size_t kMostLogged = 4000;
 
 std::string_view Logged(const std::string& text) { return std::string_view(text).substr(0, kMostLogged); }
 
-std::string UrlOf(std::string_view path) {
-    return WebService{Settings::Text("leaderboard.host"), "http", GetLeaderboardWebService::kPort}.Url(path);
-}
+WebService Board() { return {Settings::Text("leaderboard.host"), "http", GetLeaderboardWebService::kPort}; }
+
+std::string UrlOf(std::string_view path) { return Board().Url(path); }
 
 /// JSON in ASCII: everything else is written as a \u escape.
 WebRequest PostJson(std::string_view path, const Json& body) {
@@ -70,8 +70,8 @@ public:
 
 KORVANE_COMPONENT(GetLeaderboardWebService,
                   FIELDS(flag, gameModeString, title, tabButtonHighlight, HeroicSelected, Heroic, LegendarySelected,
-                         Legendary, loadingScreen, errorScreen, scrollview, ScrollContent, scrollItem, userEntry,
-                         playerScore, fBGamePlayPanel, userFBusedIDis, userFBchangedIDis),
+                         Legendary, loadingScreen, errorScreen, offlineScreen, scrollview, ScrollContent, scrollItem,
+                         userEntry, playerScore, fBGamePlayPanel, userFBusedIDis, userFBchangedIDis),
                   OPERATIONS(HeroicClicked, LegendaryClicked, SwitchList, FetchScores, ShowFBGamePlayPanel,
                              HideFBGamePlayPanel, Close));
 KORVANE_COMPONENT(LeaderBoardEntry, FIELDS(rankText, nameText, scoreText));
@@ -116,10 +116,12 @@ void GetLeaderboardWebService::SwitchList(int tabValue) {
 void GetLeaderboardWebService::FetchScores() {
     if (scrollview) SetShown(&scrollview->Object(), false);
     SetAllShown({userEntry, errorScreen}, false);
-    SetShown(loadingScreen, true);
     allScores.clear();
     CancelCalls(kFillCall);
-    Start(GetScores(++queries));
+    ++queries;  // an answer still on its way is dropped
+    SetShown(offlineScreen, !LeaderboardIsSetUp());
+    SetShown(loadingScreen, LeaderboardIsSetUp());
+    if (LeaderboardIsSetUp()) Start(GetScores(queries));
 }
 
 Routine GetLeaderboardWebService::GetScores(int query) {
@@ -224,8 +226,10 @@ Routine PushStatsWebService::Upload() {
     Object().Destroy();
 }
 
+bool LeaderboardIsSetUp() { return Board().HasAddress(); }
+
 void StartLeaderboardUpload() {
-    if (!GameStatisticsManager::Instance()) return;
+    if (!GameStatisticsManager::Instance() || !LeaderboardIsSetUp()) return;
     SceneObject& uploader = SceneObject::Create("PushScores");
     uploader.KeepAcrossScenes();
     uploader.Add<PushStatsWebService>();

@@ -27,6 +27,8 @@ public:
     List<Ref<SceneObject>> tabButtonHighlight;
     Ref<SceneObject> HeroicSelected, Heroic, LegendarySelected, Legendary;
     Ref<SceneObject> loadingScreen, errorScreen;
+    /// Shown in place of the list while no leaderboard server is set.
+    Ref<SceneObject> offlineScreen;
     Ref<ScrollView> scrollview;
     Ref<SceneObject> ScrollContent;
     Template scrollItem;
@@ -90,8 +92,11 @@ private:
     static inline Ref<SecondaryFBUI> instance;
 };
 
-/// Starts the upload of the player's totals, on an object of its own that outlives the scene.
+/// Starts the upload of the player's totals, on an object of its own that outlives the scene; nothing without a server.
 void StartLeaderboardUpload();
+
+/// False while no leaderboard server is set: the boards are then off, and nothing is sent.
+bool LeaderboardIsSetUp();
 
 /// Asks the leaderboard for one statistic in one mode, as the screen does, and hands the answer to `done` in a later
 /// frame: none when the server could not be reached or answered nothing usable.

@@ -22,6 +22,8 @@ std::string EncodeFields(const HttpFields& fields) {
     return Join(pairs, "&");
 }
 
+bool WebService::HasAddress() const { return !Trim(host, " /").empty(); }
+
 std::string WebService::Url(std::string_view path, const HttpFields& query) const {
     const std::string_view site = Trim(host, " /");
     if (site.empty()) return {};

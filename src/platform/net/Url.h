@@ -21,6 +21,8 @@ struct WebService {
     std::string_view scheme = "http";
     int port = 0;
 
+    /// False while no host is set: the service is then switched off, which is no fault of the network.
+    bool HasAddress() const;
     /// Empty while the host is, and a request to an empty address fails at once.
     std::string Url(std::string_view path, const HttpFields& query = {}) const;
 };

@@ -2,6 +2,7 @@
 
 #include "mission/screen/ScreenPorts.h"
 #include "online/notifications/LocalNotificationManager.h"
+#include "platform/net/Http.h"
 #include "platform/services/local/LocalGameServices.h"
 #include "platform/services/local/LocalNotifications.h"
 #include "services/StandIn.h"
@@ -11,6 +12,7 @@ namespace korvane {
 namespace {
 
 using namespace std::chrono;
+using testing::Not;
 
 TEST(Reminders, ComeAtTheNextNoonHour) {
     const std::pair<int, int> cases[] = {{12, 0}, {13, 23}, {0, 12}, {9, 3}, {23, 13}};
@@ -68,6 +70,30 @@ TEST_F(OnlineMenu, ANameSignInOpensTheLeaderboardUnderThatName) {
     EXPECT_EQ(requests.back().status, 200);
     EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Ali \\\"Sniper\\\" كريم"));
     EXPECT_GT(Value("pref userRankValue"), 0);
+}
+
+TEST_F(OnlineMenu, WithoutAServerTheBoardsAreOffAndNothingIsSentOrMisreported) {
+    Open();
+    Drive(
+        "press GUIManager.LeaderBoardButton\nwait 0.5\npress 'Name field'\ntype Ana\npress "
+        "GUIManager.LoginLeaderboard");
+    Drive("wait 1");
+    const std::string shown = Drive("texts").dump();
+    EXPECT_THAT(shown, testing::HasSubstr("Leaderboards are off"));
+    EXPECT_THAT(shown, testing::HasSubstr("No leaderboard server is set up"));
+    EXPECT_THAT(shown, Not(testing::HasSubstr("Connection Error")));
+    EXPECT_FALSE(Offers("GetLeaderboardWebService.FetchScores")) << "trying again would change nothing";
+
+    // A mission's end and its result sheet neither send nor wait.
+    screenPorts->uploadStatistics();
+    std::optional<LeaderboardPage> page;
+    screenPorts->fetchLeaderboard(GameMode::Heroic, "points", [&](LeaderboardPage answer) { page = answer; });
+    Drive("wait 1");
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->offline);
+    EXPECT_FALSE(page->failed);
+    EXPECT_EQ(Http::OpenCount(), 0);
+    for (const std::string& line : Log::TakeRecent()) EXPECT_THAT(line, Not(testing::HasSubstr("No host"))) << line;
 }
 
 }  // namespace
