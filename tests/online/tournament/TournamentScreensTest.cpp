@@ -118,7 +118,7 @@ TEST_F(TournamentScreens, WithoutAHostTheMenuMakesNoConnection) {
     EXPECT_EQ(Http::OpenCount(), 0);
     EXPECT_FALSE(Offers("TournamentManager.OpenTournamentPopup"));
     Press("GUIManager.LeaderBoardButton");
-    EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Connection Error"));
+    EXPECT_THAT(Drive("texts").dump(), testing::HasSubstr("Leaderboards are off"));
     Drive("press 'GetLeaderboardWebService.SwitchList' 2\nwait 1");  // the tabs work again
     EXPECT_EQ(Value("get GetLeaderboardWebService.flag"), "accuracy");
     EXPECT_THAT(standIns.Requests(), testing::IsEmpty());
