@@ -1,8 +1,11 @@
 #include <regex>
 #include <set>
 
+#include "online/tournament/TournamentServices.h"
 #include "platform/render/Screen.h"
 #include "platform/text/Localisation.h"
+#include "services/StandIn.h"
+#include "services/TournamentStandIn.h"
 #include "support/DriveTest.h"
 
 namespace korvane {
@@ -35,21 +38,47 @@ bool IsWrittenInLatin(std::string_view language) {
            language != "Persian";
 }
 
+constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {2520, 1080}};
+
 /// A player who reads every screen of the game in one language, on the squarest and the widest screens.
 class EveryScreen : public DriveTest, public testing::WithParamInterface<std::string_view> {
 protected:
+    EveryScreen() {
+        for (const auto& [key, value] : standIns.Settings()) options.settings.push_back(key + "=" + value);
+    }
+
     std::string_view Language() const { return GetParam(); }
+
+    /// The tournament's name, rules and entrants are the server's words; they are shown as they come.
+    bool IsFromTheServer(const std::string& shown) const {
+        const services::TournamentStandIn::Tournament sent = standIns.Find<services::TournamentStandIn>()->Current();
+        std::vector<std::string> words = {sent.name, sent.detail, sent.rules};
+        for (const auto& entrant : sent.entrants) words.push_back(entrant.userName);
+        return std::ranges::all_of(Split(shown, '\n'), [&](const std::string& line) {
+            return std::ranges::any_of(words, [&](const std::string& sentWords) { return Contains(sentWords, line); });
+        });
+    }
+
+    /// The tournament and content servers, on an address for each language so that the languages may run at once.
+    static std::string AddressOf(std::string_view language) {
+        const auto index = std::ranges::find(kLanguages, language) - kLanguages.begin();
+        return fmt::format("127.0.0.{}", 160 + index);
+    }
 
     /// Every text shown fits, has all its glyphs and is in the language; the table knew every term looked up.
     void Read(std::string_view screen) {
         const std::string where = fmt::format("{} at {}x{}: ", screen, Screen::Width(), Screen::Height());
         const Json texts = Drive("texts")["texts"];
         for (const Json& text : texts) {
-            const std::string shown = text["text"];
-            EXPECT_FALSE(text["clipped"]) << where << shown;
-            EXPECT_EQ(text["missingGlyphs"], 0) << where << shown;
-            EXPECT_FALSE(text["untranslated"]) << where << shown;
-            if (!IsWrittenInLatin(Language()) && !IsAName(shown)) {
+            // A broken download shows the network's own words after its translated start.
+            const std::string whole = text["text"];
+            const bool isDownloadError =
+                whole.starts_with(Localisation::Translate("Download Error", Language()) + ": ");
+            const std::string shown = isDownloadError ? whole.substr(0, whole.find(": ")) : whole;
+            EXPECT_FALSE(text["clipped"]) << where << whole;
+            EXPECT_EQ(text["missingGlyphs"], 0) << where << whole;
+            EXPECT_FALSE(text["untranslated"]) << where << whole;
+            if (!IsWrittenInLatin(Language()) && !IsAName(shown) && !IsFromTheServer(shown)) {
                 EXPECT_FALSE(HasLatinWords(shown)) << where << shown;
             }
         }
@@ -106,6 +135,82 @@ protected:
         }
     }
 
+    /// The map's chapters, the endless one among them, each with its missions.
+    void WalkTheChapters() {
+        OpenMenu();
+        Drive("press Play\nwait 1\npress LevelManager.OpenChapterSelection\nwait 1");
+        const Json controls = Drive("controls")["controls"];
+        int chapters = 0;
+        for (const Json& control : controls) chapters += control.value("operation", "") == "LevelManager.SelectChapter";
+        ASSERT_EQ(chapters, 3);
+        for (int chapter = 0; chapter < chapters; ++chapter) {
+            Drive(fmt::format("press LevelManager.SelectChapter {}\nwait 1", chapter));
+            Read(fmt::format("chapter {}", chapter + 1));
+            Drive("press LevelManager.OpenChapterSelection\nwait 1");
+        }
+    }
+
+    /// At the squarest and the widest screens; for screens that can be reached only once.
+    void ReadAtBothSizes(std::string_view screen) {
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            Drive("wait 0.2");
+            Read(screen);
+        }
+    }
+
+    /// Joining a tournament, its boards, and the winner's claim after its end.
+    void WalkTheTournament() {
+        OpenMenu();
+        Drive("press TournamentManager.OpenTournamentPopup\nwait 1");
+        ReadAtBothSizes("tournament");
+        Drive("press TournamentManager.Participate\nwait 1");
+        ReadAtBothSizes("tournament sign-in");
+        Drive("press 'Name field'\ntype 'Ali'\npress GUIManager.LoginTournamentLeaderboard\nwait 2");
+        ReadAtBothSizes("tournament board");
+        Drive("press TournamentManager.SwitchList 1\nwait 1");
+        ReadAtBothSizes("tournament board, by time");
+        // An endless mission's totals, which put the player first in both rankings.
+        TournamentServices::Instance().PushScores("", Value("pref userID_tournament"), "Ali", "13", "500", "0", "0",
+                                                  "0", "0", "20000", "0");
+        Drive("press TournamentManager.CloseTournamentLeaderBoard\nwait 1");
+        standIns.Command("end-tournament");
+        Drive("call TournamentManager.CheckTournamentsAndShowButton\nwait 1");
+        ReadAtBothSizes("menu after the tournament");
+        Drive("press TournamentManager.OpenTournamentPopup\nwait 1");
+        ReadAtBothSizes("tournament over");
+        Drive("press LeaderBoardEntryTournament.Claim\nwait 1");
+        ReadAtBothSizes("tournament prize claimed");
+        Drive("press TournamentManager.OpenRewardPopup\nwait 1");
+        ReadAtBothSizes("tournament prize");
+        Drive("press TournamentManager.SubmitPhone\nwait 1");
+        ReadAtBothSizes("tournament prize, no address");
+    }
+
+    /// A mission fetched from the content server, and one whose download breaks off.
+    void WalkTheDownloads() {
+        OpenMenu();
+        standIns.Command("slow-downloads");
+        Drive("press Play\nwait 1\ncall LevelManager.DownloadScene 4\nwait 0.3");
+        Read("download");
+        Drive("press LevelManager.CloseDownloadPanelButton\nwait 1");
+        standIns.Command("cut-next-download");
+        Drive("call LevelManager.DownloadScene 4\nwait 2");
+        Read("broken download");
+        Drive("press LevelManager.CloseDownloadPanelButton\nwait 1");
+    }
+
+    /// Reads the mission as it is played, banners and all, until its result.
+    Json PlayReading(std::string_view mission, bool idle, float seconds) {
+        Json played;
+        for (float played_for = 0; played_for < seconds; played_for += 2) {
+            played = Drive(fmt::format("{} 2", idle ? "idle" : "autoplay"));
+            Read(fmt::format("{} at {} s", mission, played_for));
+            if (played["result"] != "RUNNING") break;
+        }
+        return played;
+    }
+
     void WalkAMission() {
         Drive("mission 4\nwait 1");
         Read("briefing");
@@ -114,13 +219,22 @@ protected:
         Drive("press PauseBtn\nwait 0.4");
         Read("pause");
         Drive("press Resume\nwait 0.5");
-        ASSERT_EQ(Drive("autoplay 300")["result"], "SUCCESS");
+        ASSERT_EQ(PlayReading("mission 4", false, 300)["result"], "SUCCESS");
         Drive("wait 4");
         Read("won");
         Drive("mission 6\nwait 1\npress Start\nwait 1");
-        ASSERT_EQ(Drive("idle 120")["result"], "FAILED");
+        ASSERT_EQ(PlayReading("mission 6", true, 120)["result"], "FAILED");
         Drive("wait 4");
         Read("lost");
+    }
+
+    /// Missions whose banners, counts and prompts are their own: bombs, hostages, mines and a jeep, papers, a drone.
+    void ReadMoreMissions() {
+        for (const int mission : {1, 5, 12, 22, 41}) {
+            Drive(fmt::format("mission {}\nwait 1", mission));
+            if (Offers("Start")) Drive("press Start");
+            PlayReading(fmt::format("mission {}", mission), false, 120);
+        }
     }
 
     void WalkTheOlderScreens() {
@@ -130,18 +244,35 @@ protected:
             Read(scene);
         }
     }
+
+    /// The end story, page by page.
+    void WalkTheEnd() {
+        Drive("load GameEnd\nwait 1");
+        for (int page = 0; page < 5; ++page) {
+            Read(fmt::format("GameEnd after {} s", 1 + page * 3));
+            Drive("wait 3");
+        }
+    }
+
+    services::StandIns standIns{AddressOf(GetParam()), {"tournament", "content"}};
 };
 
 TEST_P(EveryScreen, ReadsWholeAndInItsLanguage) {
     Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\npref TrainingDone 1");
     Drive("pref MissionsCompleted 5");
     Drive(fmt::format("language {}", Language()));
-    for (const auto& [width, height] : {std::pair(1024, 768), {2520, 1080}}) {
+    for (const auto& [width, height] : kSizes) {
         Screen::SetSize(width, height);
         WalkTheMenu();
+        WalkTheChapters();
+        WalkTheDownloads();
         WalkAMission();
         WalkTheOlderScreens();
+        WalkTheEnd();
     }
+    WalkTheTournament();
+    Screen::SetSize(1024, 768);
+    ReadMoreMissions();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::ValuesIn(kLanguages),

@@ -20,9 +20,14 @@ std::vector<int> ExistingMissions() {
     return missions;
 }
 
+/// Every banner, count and prompt that the mission shows on the way to its result is a term of the table, and so is
+/// there in every language.
 class Mission : public DriveTest, public testing::WithParamInterface<int> {
 protected:
     Mission() { Drive(fmt::format("mission {}", GetParam())); }
+    ~Mission() override {
+        for (const std::string& line : Logged()) EXPECT_FALSE(Contains(line, "LOCALIZATION KEY NOT FOUND")) << line;
+    }
 };
 
 TEST_P(Mission, ADecentPlayerSucceeds) {

@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include "mission/objectives/ObjectiveTexts.h"
+#include "mission/screen/GUIManagerInGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/text/Localisation.h"
@@ -66,8 +67,8 @@ TEST(TextLookup, IgnoresDotsAndCaseAndNeverFails) {
     for (const auto& c : cases) EXPECT_EQ(table.Lookup(c.term, c.language), c.text);
 }
 
-TEST_F(TheGameState, HasEveryLanguageOfEveryMissionsTitleStoryAndObjectives) {
-    std::vector<std::string> texts;
+TEST_F(TheGameState, HasEveryLanguageOfEveryMissionsTitleStoryObjectivesAndTips) {
+    std::vector<std::string> texts(GUIManagerInGame::Hints().begin(), GUIManagerInGame::Hints().end());
     for (const auto& [mission, name] : EnumEntries<AllMissions>()) {
         for (const std::string_view objective : ObjectivesOf(mission)) texts.emplace_back(objective);
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/GameState.h"
+#include "state/Translate.h"
 
 namespace korvane {
 namespace {
@@ -28,7 +29,7 @@ void LevelManager::DownloadScene(int index) {
 
 void LevelManager::UpdateDownloadPanel(float progress) {
     if (downloadBar) downloadBar->fillAmount = progress;
-    if (downloadText) downloadText->text = fmt::format("{}% Done", static_cast<int>(progress * 100));
+    if (downloadText) downloadText->text = fmt::format("{}{}", static_cast<int>(progress * 100), Translate("% Done"));
 }
 
 void LevelManager::CloseDownloadPanel() {
@@ -41,7 +42,8 @@ void LevelManager::CloseDownloadPanel() {
 }
 
 void LevelManager::ShowDownloadError(const std::string& err) {
-    if (errorText) errorText->text = "Download Error: " + err;
+    // The error itself is the network's own words, as they are logged.
+    if (errorText) errorText->text = Translate("Download Error") + ": " + err;
     SetShown(errorText, true);
     SetShown(downloadText, false);
     SetShown(downloadTextHeading, false);

@@ -69,6 +69,8 @@ std::string GUIManagerInGame::GetTimeString(int timeTkn) {
     return fmt::format("{:02}:{:02}", timeTkn / 60, timeTkn % 60);
 }
 
+std::span<const char* const> GUIManagerInGame::Hints() { return kHints; }
+
 std::string GUIManagerInGame::RandomHint() {
     return Translate(kHints[std::min<size_t>(Random::Decoration().Range(0, 10), std::size(kHints) - 1)]);
 }

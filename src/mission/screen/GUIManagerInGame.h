@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "mission/screen/WinRules.h"
@@ -120,6 +121,8 @@ public:
     static std::string GetTimeString(int timeTkn);
     /// One of the ten tips, translated.
     static std::string RandomHint();
+    /// The tips, in English.
+    static std::span<const char* const> Hints();
 
 private:
     void OnCreate() override;
