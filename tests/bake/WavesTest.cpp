@@ -32,8 +32,10 @@ LevelConfiguration Baked(AllMissions mission, std::string_view waves, std::strin
     const auto onGroundAtFive = [](const Node& point) {
         return Vec3(point[0].As<float>(), point[1].IsNull() ? 5 : point[1].As<float>(), point[2].As<float>());
     };
-    const Json root = {{NameOf(mission), BakeLevel(mission, Node::Parse(waves, "waves.yaml"), presets, onGroundAtFive)},
-                       {"TerroristsProperties", presets.Baked()}};
+    constexpr int kPatrolRoutes = 3;
+    const Json root = {
+        {NameOf(mission), BakeLevel(mission, Node::Parse(waves, "waves.yaml"), presets, onGroundAtFive, kPatrolRoutes)},
+        {"TerroristsProperties", presets.Baked()}};
     return LevelConfiguration(ReadPropertyList(WritePropertyList(root)).value());
 }
 
@@ -78,6 +80,8 @@ TEST(WaveBaking, MistakesFailWithFileLineAndReason) {
         {k_Prison1, "waves:\n- - Grenade1: [0, 0, 0]", "", "waves.yaml:2", "no enemy preset"},
         {k_Prison1, "waves:\n- - Normal1: [0, 0]", "", "waves.yaml:2", "[x, y, z]"},
         {k_Prison1, "waves:\n- - {Normal1: [0, 0, 0], petrol: 1}", "", "waves.yaml:2", "petrol"},
+        {k_Prison1, "waves:\n- - {Normal1: [0, 0, 0], patrol: 3}", "", "waves.yaml:2", "3 routes"},
+        {k_Prison1, "waves:\n- - {Normal1: [0, 0, 0], patrol: -1}", "", "waves.yaml:2", "route -1"},
         {k_City_Endless, "waves: []", "", "waves.yaml:1", "waves"},
         {k_City_Endless, "sectors:\n- &a {corner: [0, 0, 0], waves: [[]]}\n- *a", "", "waves.yaml:2", "6 places"},
         {k_Prison1, "waves: []", "  Cover8: {like: Base}\n", "presets.yaml:3", "Grenade8"},

@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, const char*> kSwitches[] = {
 
 class WaveBaker {
 public:
-    WaveBaker(const PresetTable& presets, const PointReader& readPoint) : presets(presets), readPoint(readPoint) {}
+    WaveBaker(const PresetTable& presets, const PointReader& readPoint, int patrolRoutes)
+        : presets(presets), readPoint(readPoint), patrolRoutes(patrolRoutes) {}
 
     Json Waves(const Node& waves, int fewestEnemies = 0) const {
         if (!waves.IsList()) waves.Fail("expected a list of waves");
@@ -73,9 +74,16 @@ private:
         return placement;
     }
 
-    static void AddOrders(const Node& enemy, Json& entry) {
+    void AddOrders(const Node& enemy, Json& entry) const {
         if (enemy["target"]) entry["targetTag"] = enemy["target"].As<std::string>();
-        if (enemy["patrol"]) entry.update({{"doPatrol", "1"}, {"wayPointIndex", IntText(enemy["patrol"])}});
+        if (const Node& patrol = enemy["patrol"]) {
+            const int route = patrol.As<int>();
+            if (route < 0 || route >= patrolRoutes) {
+                patrol.Fail("patrol route {} is beyond the {} routes in the scene's wayPoints, which count from 0",
+                            route, patrolRoutes);
+            }
+            entry.update({{"doPatrol", "1"}, {"wayPointIndex", IntText(patrol)}});
+        }
         for (const auto& [key, bakedKey] : kSwitches) {
             if (enemy[key].Or(false)) entry[bakedKey] = "1";
         }
@@ -83,12 +91,14 @@ private:
 
     const PresetTable& presets;
     const PointReader& readPoint;
+    int patrolRoutes;
 };
 
 }  // namespace
 
-Json BakeLevel(AllMissions mission, const Node& file, const PresetTable& presets, const PointReader& readPoint) {
-    const WaveBaker baker(presets, readPoint);
+Json BakeLevel(AllMissions mission, const Node& file, const PresetTable& presets, const PointReader& readPoint,
+               int patrolRoutes) {
+    const WaveBaker baker(presets, readPoint, patrolRoutes);
     const bool endless = IsEndlessMission(mission);
     file.AllowOnly({"place", endless ? "sectors" : "waves"});
     if (endless) return {{"Sectors", baker.Sectors(file["sectors"])}};

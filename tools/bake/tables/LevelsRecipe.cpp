@@ -27,6 +27,15 @@ private:
     std::map<std::string, std::unique_ptr<Draft>> drafts;
 };
 
+/// The length of the `wayPoints` list that the controller of a mission's scene is given.
+int PatrolRoutesOf(Job& job, AllMissions mission, const Node& askedBy) {
+    const std::string path = fmt::format("scenes/{}.yaml", FactsOfMission(mission).scene);
+    for (const Node& object : job.Load(path, askedBy)["objects"].Items()) {
+        if (const Node& controller = object["GameController"]) return controller["wayPoints"].Count();
+    }
+    return 0;
+}
+
 /// "missions/04-canopy/waves.yaml" is mission 4.
 AllMissions MissionOf(const std::string& path, const Node& file) {
     const std::string folder = Path(path).parent_path().filename();
@@ -46,7 +55,8 @@ void BakeLevels(Job& job) {
         const std::string name(NameOf(mission));
         if (root.contains(name)) file.Fail("another folder already has the waves of {}", name);
         const Draft& place = grounds.Of(file["place"]);
-        root[name] = BakeLevel(mission, file, presets, [&](const Node& point) { return place.PointOnGround(point); });
+        const auto onGround = [&](const Node& point) { return place.PointOnGround(point); };
+        root[name] = BakeLevel(mission, file, presets, onGround, PatrolRoutesOf(job, mission, file));
     }
     root["TerroristsProperties"] = presets.Baked();
     WriteTable(job, "GameConfigurations", root);
