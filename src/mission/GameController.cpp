@@ -120,6 +120,7 @@ void GameController::PlacePlayer() {
     }
     startRotation = rules.rotation.value_or(startRotation);
 
+    FixSeatToVehicle(*this);
     playerupper->Move(position - player->Position());
     player->SetPosition(position);
     for (const Ref<SceneObject>& part : {player, playerupper}) part->Rotate(Euler(0, startRotation, 0));

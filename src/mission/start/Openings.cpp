@@ -4,7 +4,9 @@
 #include "mission/intro/JeepRides.h"
 #include "mission/intro/StartCamScript.h"
 #include "mission/script/Script.h"
+#include "mission/start/StartRules.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
@@ -120,6 +122,21 @@ void SeatPlayerForRide(GameController& game) {
     // The rider's body keeps its capsule: carried by the vehicle, it does not push against it, and so it can still be
     // shot, and still comes into the triggers of the gates that he rides up to.
     if (const auto controller = game.playerupper->Get<CharacterController>()) controller->SetEnabled(false);
+    // Until now he walked, and walking stood him on top of the vehicle's body; his feet go back to his place on
+    // the deck, which has ridden with the vehicle.
+    const Ref<SceneObject> seat = StartPointIn(game, StartRulesOf(Mission()).point);
+    if (const auto capsule = game.player1->Get<CapsuleCollider>(); capsule && seat) {
+        const float feet = game.player1->Position().y + capsule->center.y - capsule->height / 2;
+        const Vec3 drop = kUp * (seat->Position().y - feet);
+        game.player1->Move(drop);
+        game.playerupper->Move(drop);
+    }
+}
+
+void FixSeatToVehicle(const GameController& game) {
+    if (Mission() != k_SeaPortNight_Escape) return;
+    const Ref<SceneObject> seat = StartPointIn(game, StartRulesOf(Mission()).point);
+    if (const Ref<SceneObject> vehicle = FindObject("VehicleEscape"); seat && vehicle) seat->SetParent(vehicle);
 }
 
 void RunOpeningScript(GameController& game) {

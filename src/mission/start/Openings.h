@@ -9,6 +9,8 @@ void ReAdjustPlayerAndCamAccordingToLevel(GameController& game);
 
 /// In the two missions that are ridden, fixes the player to the vehicle.
 void SeatPlayerForRide(GameController& game);
+/// At the start: a seat on a vehicle rides with it from the first frame, however it settles or sags.
+void FixSeatToVehicle(const GameController& game);
 
 /// What the mission does as it begins: its first banner, its props and its arrow.
 void RunOpeningScript(GameController& game);
