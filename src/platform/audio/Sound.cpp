@@ -1,6 +1,10 @@
 #include "platform/audio/Sound.h"
 
+#include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
+
 #include <cstring>
+#include <random>
 
 #include "platform/core/Bytes.h"
 
@@ -34,9 +38,84 @@ WavHeader HeaderFor(uint32_t rate, uint16_t channels, size_t dataSize) {
     return header;
 }
 
+/// Vorbis's own scale, from -0.1 to 1: 0.5 is about 160 kbit/s for stereo at 44.1 kHz.
+constexpr float kVorbisQuality = 0.5f;
+constexpr size_t kFramesAWrite = 4096;
+
+struct MemoryFile {
+    std::string_view bytes;
+    size_t at = 0;
+
+    static size_t Read(void* into, size_t size, size_t count, void* file) {
+        auto& self = *static_cast<MemoryFile*>(file);
+        const size_t taken = std::min(size * count, self.bytes.size() - self.at);
+        std::memcpy(into, self.bytes.data() + self.at, taken);
+        self.at += taken;
+        return size > 0 ? taken / size : 0;
+    }
+
+    static int Seek(void* file, ogg_int64_t offset, int whence) {
+        auto& self = *static_cast<MemoryFile*>(file);
+        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.at : self.bytes.size();
+        if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(self.bytes.size())) return -1;
+        self.at = static_cast<size_t>(base + offset);
+        return 0;
+    }
+
+    static long Tell(void* file) { return static_cast<long>(static_cast<MemoryFile*>(file)->at); }
+};
+
+/// Whether the pages run to the file's end and the last one ends the stream. A file cut short at a page still
+/// decodes, only shorter, so this is what tells.
+bool EndsWhole(std::string_view bytes) {
+    constexpr size_t kHeader = 27, kFlags = 5, kSegments = 26, kLastPage = 4;
+    bool last = false;
+    for (size_t at = 0; at < bytes.size();) {
+        if (bytes.size() - at < kHeader || bytes.substr(at, 4) != "OggS") return false;
+        const size_t segments = static_cast<uint8_t>(bytes[at + kSegments]);
+        if (bytes.size() - at < kHeader + segments) return false;
+        size_t size = kHeader + segments;
+        for (size_t i = 0; i < segments; ++i) size += static_cast<uint8_t>(bytes[at + kHeader + i]);
+        last = (static_cast<uint8_t>(bytes[at + kFlags]) & kLastPage) != 0;
+        at += size;
+        if (at > bytes.size()) return false;
+    }
+    return last;
+}
+
+SoundData DecodeVorbis(std::string_view bytes) {
+    if (!EndsWhole(bytes)) throw Fault("the Ogg Vorbis file is cut short");
+    MemoryFile file{bytes};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&file, &vorbis, nullptr, 0,
+                          {MemoryFile::Read, MemoryFile::Seek, nullptr, MemoryFile::Tell}) != 0) {
+        throw Fault("it is no Ogg Vorbis file");
+    }
+    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> closing(&vorbis, ov_clear);
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > kHighestRate ||
+        frames <= 0 || ov_streams(&vorbis) != 1) {
+        throw Fault("it is no sound of one or two channels");
+    }
+    SoundData sound{static_cast<int>(info->rate), info->channels,
+                    std::vector<int16_t>(static_cast<size_t>(frames) * info->channels)};
+    auto* into = reinterpret_cast<char*>(sound.samples.data());
+    const size_t size = sound.samples.size() * sizeof(int16_t);
+    for (size_t done = 0; done < size;) {
+        int section = 0;
+        const long read = ov_read(&vorbis, into + done, static_cast<int>(std::min<size_t>(size - done, 1 << 16)),
+                                  /*bigendianp=*/0, /*word=*/2, /*sgned=*/1, &section);
+        if (read <= 0) throw Fault("the Ogg Vorbis file is cut short or damaged");
+        done += static_cast<size_t>(read);
+    }
+    return sound;
+}
+
 }  // namespace
 
 SoundData SoundData::Load(std::string_view bytes) {
+    if (bytes.starts_with("OggS")) return DecodeVorbis(bytes);
     const auto header = ByteReader(bytes).Read<WavHeader>();
     bytes.remove_prefix(sizeof header);
     const bool playable =
@@ -55,6 +134,69 @@ std::string SoundData::Save() const {
     ByteWriter writer;
     writer.Write(HeaderFor(static_cast<uint32_t>(rate), static_cast<uint16_t>(channels), size));
     return writer.bytes.append(reinterpret_cast<const char*>(samples.data()), size);
+}
+
+std::string SoundData::SaveForGame() const {
+    if (Length() < kShortestCompressed) return Save();
+    vorbis_info info;
+    vorbis_info_init(&info);
+    const std::unique_ptr<vorbis_info, void (*)(vorbis_info*)> info_clearing(&info, vorbis_info_clear);
+    if (vorbis_encode_init_vbr(&info, channels, rate, kVorbisQuality) != 0) {
+        throw Fault("Vorbis cannot encode {} channels at {} Hz", channels, rate);
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    const std::unique_ptr<vorbis_comment, void (*)(vorbis_comment*)> comment_clearing(&comment, vorbis_comment_clear);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    const std::unique_ptr<vorbis_dsp_state, void (*)(vorbis_dsp_state*)> dsp_clearing(&dsp, vorbis_dsp_clear);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    const std::unique_ptr<vorbis_block, int (*)(vorbis_block*)> block_clearing(&block, vorbis_block_clear);
+    ogg_stream_state stream;
+    // The serial number only tells streams apart within one file; the same sound always bakes to the same bytes.
+    ogg_stream_init(&stream, static_cast<int>(std::minstd_rand(static_cast<unsigned>(samples.size()))()));
+    const std::unique_ptr<ogg_stream_state, int (*)(ogg_stream_state*)> stream_clearing(&stream, ogg_stream_clear);
+
+    std::string file;
+    ogg_page page;
+    const auto append = [&](bool flush) {
+        while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+            file.append(reinterpret_cast<const char*>(page.header), page.header_len);
+            file.append(reinterpret_cast<const char*>(page.body), page.body_len);
+        }
+    };
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    append(/*flush=*/true);  // the audio starts on a page of its own
+
+    const size_t frames = samples.size() / std::max(channels, 1);
+    for (size_t first = 0;; first += kFramesAWrite) {
+        const size_t count = std::min(kFramesAWrite, frames - std::min(first, frames));
+        if (count > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+            for (size_t i = 0; i < count; ++i) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    buffer[channel][i] = samples[(first + i) * channels + channel] / 32768.f;
+                }
+            }
+        }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));  // none says that the sound is over
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&dsp, &packet);) {
+                ogg_stream_packetin(&stream, &packet);
+                append(/*flush=*/false);
+            }
+        }
+        if (count == 0) break;
+    }
+    append(/*flush=*/true);
+    return file;
 }
 
 }  // namespace korvane

@@ -18,7 +18,7 @@ public:
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
 };
 
-/// The baked, read-only files. Paths are relative to the asset folder: "sounds/ui/press.wav".
+/// The baked, read-only files. Paths are relative to the asset folder: "sounds/ui/press.sound".
 namespace Assets {
 
 /// Where the baker or the installer put them, found from the running program.

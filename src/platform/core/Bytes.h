@@ -34,6 +34,8 @@ public:
         for (const T& item : items) Write(item);
     }
 
+    void WriteBytes(std::string_view raw) { bytes.append(raw); }
+
     std::string bytes;
 };
 
@@ -75,6 +77,9 @@ public:
         Require(count);
         return count;
     }
+
+    /// The next `size` bytes as they lie.
+    std::string_view ReadBytes(size_t size) { return Take(size); }
 
     bool AtEnd() const { return rest.empty(); }
 

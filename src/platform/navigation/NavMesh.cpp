@@ -1,6 +1,7 @@
 #include "platform/navigation/NavMesh.h"
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Compression.h"
 
 namespace korvane {
 
@@ -9,11 +10,12 @@ std::string NavMeshData::Save() const {
     writer.Write(origin);
     writer.Write(tileSize);
     writer.Write(tiles);
-    return std::move(writer.bytes);
+    return Compress(writer.bytes);
 }
 
 NavMeshData NavMeshData::Load(std::string_view bytes) {
-    ByteReader reader(bytes);
+    const std::string whole = Decompress(bytes);
+    ByteReader reader(whole);
     NavMeshData data;
     reader.Read(data.origin);
     reader.Read(data.tileSize);

@@ -1,6 +1,7 @@
 #include "platform/physics/CollisionMesh.h"
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Compression.h"
 #include "platform/physics/geometry/TriangleTree.h"
 
 namespace korvane {
@@ -10,11 +11,12 @@ std::string CollisionMeshData::Save(const TriangleSoup& triangles) {
     writer.Write(triangles.vertices);
     writer.Write(triangles.indices);
     writer.Write(TriangleTree(triangles).SaveTree());
-    return std::move(writer.bytes);
+    return Compress(writer.bytes);
 }
 
 CollisionMeshData CollisionMeshData::Load(std::string_view bytes) {
-    ByteReader reader(bytes);
+    const std::string whole = Decompress(bytes);
+    ByteReader reader(whole);
     TriangleSoup triangles;
     reader.Read(triangles.vertices);
     reader.Read(triangles.indices);

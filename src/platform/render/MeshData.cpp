@@ -1,6 +1,10 @@
 #include "platform/render/MeshData.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/core/Bytes.h"
+#include "platform/core/Compression.h"
 #include "platform/render/Patterns.h"
 
 namespace korvane {
@@ -37,6 +41,156 @@ void WriteEach(ByteWriter& out, const std::vector<T>& items, WriteOne write) {
 template <class T, class ReadOne>
 void ReadEach(ByteReader& in, std::vector<T>& items, ReadOne read) {
     for (size_t left = in.ReadCount(); left > 0; --left) read(items.emplace_back());
+}
+
+// The file is compressed as a whole. Before that, the vertices are laid out field by field and each field's bytes by
+// their place in the number, positions and indices as the step from the one before: neighbours in a mesh lie close
+// together, so most of those bytes are zeros and repeats, which squeeze to almost nothing.
+
+constexpr uint32_t kFileTag = 0x4853454Du;  // "MESH"
+constexpr uint32_t kFileVersion = 2;
+/// Positions are kept to this many steps across the mesh's largest side, each step a power of two: a tenth of a
+/// millimetre in a place, far less in a gun. Never finer than a float can tell apart, where the grid loses nothing.
+constexpr int kStepsAcross = 1 << 23;
+constexpr float kNormalScale = 32767;
+
+uint32_t Zigzag(int32_t value) { return (static_cast<uint32_t>(value) << 1) ^ static_cast<uint32_t>(value >> 31); }
+int32_t Unzigzag(uint32_t value) { return static_cast<int32_t>(value >> 1) ^ -static_cast<int32_t>(value & 1); }
+
+/// Each value's lowest bytes first, then the next ones up, and so on.
+template <std::unsigned_integral T>
+void WritePlanes(ByteWriter& out, const std::vector<T>& values) {
+    std::string planes(values.size() * sizeof(T), '\0');
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (size_t byte = 0; byte < sizeof(T); ++byte) {
+            planes[byte * values.size() + i] = static_cast<char>(values[i] >> (8 * byte));
+        }
+    }
+    out.WriteBytes(planes);
+}
+
+template <std::unsigned_integral T>
+std::vector<T> ReadPlanes(ByteReader& in, size_t count) {
+    const std::string_view planes = in.ReadBytes(count * sizeof(T));
+    std::vector<T> values(count);
+    for (size_t byte = 0; byte < sizeof(T); ++byte) {
+        const auto* plane = reinterpret_cast<const uint8_t*>(planes.data() + byte * count);
+        for (size_t i = 0; i < count; ++i) values[i] |= static_cast<T>(T{plane[i]} << (8 * byte));
+    }
+    return values;
+}
+
+/// Each value as its step from the one before.
+template <class T, class Take>
+std::vector<uint32_t> Steps(const std::vector<T>& items, Take take) {
+    std::vector<uint32_t> steps(items.size());
+    uint32_t previous = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const uint32_t value = take(items[i]);
+        steps[i] = Zigzag(static_cast<int32_t>(value - previous));
+        previous = value;
+    }
+    return steps;
+}
+
+std::vector<uint32_t> Summed(std::vector<uint32_t> steps) {
+    uint32_t value = 0;
+    for (uint32_t& step : steps) step = value += static_cast<uint32_t>(Unzigzag(step));
+    return steps;
+}
+
+template <class T, class Take>
+std::vector<T> Each(const std::vector<MeshVertex>& vertices, Take take) {
+    std::vector<T> values(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) values[i] = take(vertices[i]);
+    return values;
+}
+
+/// The power of two that splits the largest side into `kStepsAcross`, or else the spacing of floats out at the
+/// furthest vertex.
+float PositionStep(const std::vector<MeshVertex>& vertices) {
+    Bounds all;
+    for (const MeshVertex& vertex : vertices) {
+        if (!IsFinite(vertex.position)) throw Fault("a vertex lies nowhere");
+        all.Add(vertex.position);
+    }
+    if (all.IsEmpty()) return 1;
+    constexpr int kStepBits = std::countr_zero(unsigned{kStepsAcross});
+    constexpr int kFloatBits = std::numeric_limits<float>::digits;
+    const Vec3 size = all.Size(), furthest = glm::max(glm::abs(all.min), glm::abs(all.max));
+    const float side = std::max({size.x, size.y, size.z}), reach = std::max({furthest.x, furthest.y, furthest.z});
+    constexpr int kFinest = std::numeric_limits<float>::min_exponent - 1;
+    const int exponent = std::max({side > 0 ? std::ilogb(side) + 1 - kStepBits : kFinest,
+                                   reach > 0 ? std::ilogb(reach) + 1 - kFloatBits : kFinest, kFinest});
+    return std::ldexp(1.f, exponent);
+}
+
+int32_t OnGrid(float value, float step) {
+    const double steps = std::round(static_cast<double>(value) / step);
+    if (!(std::abs(steps) <= double{1 << 24})) throw Fault("a vertex lies off the grid");
+    return static_cast<int32_t>(steps);
+}
+
+uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+uint32_t BitsOf(PackedColor color) { return std::bit_cast<uint32_t>(color); }
+
+static_assert(sizeof(MeshVertex) - offsetof(MeshVertex, surface) == sizeof(uint64_t), "the vertex ends in 8 bytes");
+
+void WriteVertices(ByteWriter& out, const std::vector<MeshVertex>& vertices) {
+    out.Write(static_cast<uint32_t>(vertices.size()));
+    const float step = PositionStep(vertices);
+    out.Write(step);
+    for (int axis = 0; axis < 3; ++axis) {
+        WritePlanes(out, Steps(vertices, [&](const MeshVertex& v) {
+                        return static_cast<uint32_t>(OnGrid(v.position[axis], step));
+                    }));
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        WritePlanes(out, Each<uint16_t>(vertices, [&](const MeshVertex& v) {
+                        const float scaled = std::round(std::clamp(v.normal[axis], -1.f, 1.f) * kNormalScale);
+                        return static_cast<uint16_t>(static_cast<int16_t>(scaled));
+                    }));
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        WritePlanes(out, Steps(vertices, [&](const MeshVertex& v) { return BitsOf(v.uv[axis]); }));
+    }
+    WritePlanes(out, Each<uint32_t>(vertices, [](const MeshVertex& v) { return BitsOf(v.color); }));
+    WritePlanes(out, Each<uint32_t>(vertices, [](const MeshVertex& v) { return BitsOf(v.light); }));
+    WritePlanes(out, Each<uint64_t>(vertices, [](const MeshVertex& v) {
+                    uint64_t bytes = 0;
+                    std::memcpy(&bytes, &v.surface, sizeof bytes);
+                    return bytes;
+                }));
+}
+
+std::vector<MeshVertex> ReadVertices(ByteReader& in) {
+    // Every vertex takes at least a byte in each field.
+    std::vector<MeshVertex> vertices(in.ReadCount());
+    const size_t count = vertices.size();
+    const float step = in.Read<float>();
+    if (!(step > 0) || !std::isfinite(step)) throw Fault("the mesh has no grid for its vertices");
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::vector<uint32_t> grid = Summed(ReadPlanes<uint32_t>(in, count));
+        for (size_t i = 0; i < count; ++i)
+            vertices[i].position[axis] = static_cast<float>(static_cast<int32_t>(grid[i])) * step;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::vector<uint16_t> normal = ReadPlanes<uint16_t>(in, count);
+        for (size_t i = 0; i < count; ++i) vertices[i].normal[axis] = static_cast<int16_t>(normal[i]) / kNormalScale;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::vector<uint32_t> uv = Summed(ReadPlanes<uint32_t>(in, count));
+        for (size_t i = 0; i < count; ++i) vertices[i].uv[axis] = std::bit_cast<float>(uv[i]);
+    }
+    const std::vector<uint32_t> colors = ReadPlanes<uint32_t>(in, count);
+    const std::vector<uint32_t> lights = ReadPlanes<uint32_t>(in, count);
+    const std::vector<uint64_t> bytes = ReadPlanes<uint64_t>(in, count);
+    for (size_t i = 0; i < count; ++i) {
+        vertices[i].color = std::bit_cast<PackedColor>(colors[i]);
+        vertices[i].light = std::bit_cast<PackedColor>(lights[i]);
+        std::memcpy(&vertices[i].surface, &bytes[i], sizeof bytes[i]);
+    }
+    return vertices;
 }
 
 }  // namespace
@@ -77,8 +231,11 @@ Bounds MeshChunk::BoundsOfCopies() const {
 
 std::string MeshData::Save() const {
     ByteWriter out;
-    out.Write(vertices);
-    out.Write(indices);
+    out.Write(kFileTag);
+    out.Write(kFileVersion);
+    WriteVertices(out, vertices);
+    out.Write(static_cast<uint32_t>(indices.size()));
+    WritePlanes(out, Steps(indices, [](uint32_t index) { return index; }));
     WriteEach(out, materials, [&](const Material& material) { out.Write(material.Name()); });
     WriteEach(out, chunks, [&](const MeshChunk& chunk) {
         out.Write(chunk.bounds);
@@ -95,14 +252,18 @@ std::string MeshData::Save() const {
     });
     out.Write(bounds);
     out.Write<uint8_t>(fixed);
-    return std::move(out.bytes);
+    return Compress(out.bytes);
 }
 
 MeshData MeshData::Load(std::string_view bytes) {
-    ByteReader in(bytes);
+    const std::string whole = Decompress(bytes);
+    ByteReader in(whole);
+    if (in.Read<uint32_t>() != kFileTag || in.Read<uint32_t>() != kFileVersion)
+        throw Fault("it is no mesh of this game");
     MeshData mesh;
-    in.Read(mesh.vertices);
-    in.Read(mesh.indices);
+    mesh.vertices = ReadVertices(in);
+    const size_t indexCount = in.ReadCount();
+    mesh.indices = Summed(ReadPlanes<uint32_t>(in, indexCount));
     ReadEach(in, mesh.materials, [&](Material& material) { material = Material(in.Read<std::string>()); });
     ReadEach(in, mesh.chunks, [&](MeshChunk& chunk) {
         in.Read(chunk.bounds);

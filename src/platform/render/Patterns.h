@@ -4,9 +4,9 @@
 
 namespace korvane {
 
-/// The baked file of raw square tiles: one for each SurfaceKind, in which mid-grey leaves a colour as it is, and
-/// then the three below.
-constexpr std::string_view kPatternFile = "patterns.rgba";
+/// The baked file of square tiles, their raw pixels compressed: one for each SurfaceKind, in which mid-grey leaves a
+/// colour as it is, and then the three below.
+constexpr std::string_view kPatternFile = "patterns.rgba.zst";
 constexpr int kPatternSize = 256;
 
 constexpr int kSurfaceKinds = static_cast<int>(SurfaceKind::Skin) + 1;

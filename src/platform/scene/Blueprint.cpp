@@ -1,6 +1,7 @@
 #include "platform/scene/Blueprint.h"
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Compression.h"
 #include "platform/scene/Fields.h"
 
 namespace korvane {
@@ -69,11 +70,12 @@ std::string Blueprint::Save() const {
         out.Write(static_cast<uint32_t>(object.components.size()));
         for (const Part& part : object.components) WritePart(out, part);
     }
-    return std::move(out.bytes);
+    return Compress(out.bytes);
 }
 
 Blueprint Blueprint::Load(std::string_view bytes) {
-    ByteReader in(bytes);
+    const std::string whole = Decompress(bytes);
+    ByteReader in(whole);
     if (in.Read<uint32_t>() != kSignature) throw Fault("this is no scene or template");
 
     Blueprint blueprint;

@@ -16,6 +16,59 @@ Sound Tone(std::string name = "") {
     return Sound(std::make_shared<const SoundData>(std::move(tone)), std::move(name));
 }
 
+/// A chord of two tones, the second only on the right, for `seconds`.
+SoundData Chord(int rate, int channels, float seconds) {
+    SoundData chord{rate, channels, {}};
+    for (int i = 0; i < static_cast<int>(seconds * rate); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        chord.samples.push_back(static_cast<int16_t>(9000 * std::sin(2 * std::numbers::pi * 440 * t)));
+        if (channels == 2)
+            chord.samples.push_back(static_cast<int16_t>(7000 * std::sin(2 * std::numbers::pi * 660 * t)));
+    }
+    return chord;
+}
+
+SoundData RightChannel(const SoundData& sound) {
+    SoundData right{sound.rate, 1, {}};
+    for (size_t i = 1; i < sound.samples.size(); i += 2) right.samples.push_back(sound.samples[i]);
+    return right;
+}
+
+TEST(SoundFile, ShipsLongSoundsSmallAndSoundingTheSame) {
+    for (const auto& [rate, channels] : {std::pair{44100, 1}, std::pair{32000, 2}, std::pair{22050, 2}}) {
+        const SoundData chord = Chord(rate, channels, 2.5f);
+        const std::string file = chord.SaveForGame();
+        ASSERT_TRUE(file.starts_with("OggS"));
+        EXPECT_LT(file.size(), chord.Save().size() / 5);
+
+        const SoundData heard = SoundData::Load(file);
+        EXPECT_EQ(heard.rate, rate);
+        EXPECT_EQ(heard.channels, channels);
+        EXPECT_EQ(heard.samples.size(), chord.samples.size()) << "not a sample more or less, or a loop would drift";
+        EXPECT_NEAR(FrequencyOf(heard), 440, 2);
+        for (int channel = 0; channel < channels; ++channel) {
+            EXPECT_NEAR(LevelOf(heard, channel) / LevelOf(chord, channel), 1, 0.02f);
+        }
+        if (channels == 2) {
+            EXPECT_NEAR(FrequencyOf(RightChannel(heard)), 660, 2);
+        }
+        EXPECT_EQ(SoundData::Load(file).samples, heard.samples);
+    }
+}
+
+TEST(SoundFile, KeepsShortSoundsExactAndRefusesDamage) {
+    const SoundData click = Chord(44100, 1, 0.2f);
+    const std::string wav = click.SaveForGame();
+    EXPECT_EQ(wav, click.Save());
+    EXPECT_EQ(SoundData::Load(wav).samples, click.samples);
+
+    const std::string ogg = Chord(22050, 2, 1.5f).SaveForGame();
+    for (const std::string& damaged : {ogg.substr(0, ogg.size() / 2), ogg.substr(0, 60), std::string("OggS"),
+                                       wav.substr(0, wav.size() - 1), std::string("RIFF")}) {
+        EXPECT_THROW(SoundData::Load(damaged), Fault) << damaged.size();
+    }
+}
+
 class Sounds : public EngineTest {
 protected:
     Sounds() { source.sound = Tone(); }

@@ -1,5 +1,6 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Calendar.h"
+#include "platform/core/Compression.h"
 #include "platform/core/Files.h"
 #include "platform/core/Global.h"
 #include "platform/core/Random.h"
@@ -70,6 +71,21 @@ TEST(Files, ACutBakedFileIsRefusedAtEveryLength) {
     };
     EXPECT_THAT(read(out.bytes), ElementsAre(kUp, kOne));
     for (size_t size = 0; size < out.bytes.size(); ++size) EXPECT_THROW(read(out.bytes.substr(0, size)), Fault);
+}
+
+TEST(Files, CompressedDataComesBackWholeOrNotAtAll) {
+    std::string bytes;
+    for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>(i * i % 7);
+    const std::string packed = Compress(bytes);
+    EXPECT_LT(packed.size(), bytes.size() / 50);
+    EXPECT_EQ(Decompress(packed), bytes);
+    EXPECT_EQ(Decompress(Compress("")), "");
+
+    std::string flipped = packed;
+    flipped[packed.size() / 2] ^= 0x55;
+    for (const std::string& damaged : {packed.substr(0, packed.size() - 1), flipped, bytes, std::string()})
+        EXPECT_THROW(Decompress(damaged), Fault);
+    EXPECT_THROW(Decompress(packed, bytes.size() - 1), Fault) << "no more than the reader expects";
 }
 
 TEST(Restart, GlobalsStartAfreshAndTheSeedDecidesTheGame) {

@@ -1,4 +1,6 @@
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Patterns.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/TestMeshes.h"
 #include "platform/render/effects/ParticleEmitter.h"
@@ -63,6 +65,53 @@ TEST(MeshFile, KeepsEverythingAndRefusesDamage) {
         damage(damaged);
         EXPECT_THROW(MeshData::Load(damaged.Save()), Fault);
     }
+}
+
+TEST(MeshFile, KeepsAPlaceWithinATenthOfAMillimetreAndNeighboursTogether) {
+    // A ragged terrain 800 m across, its corners shared by the triangles that meet there.
+    MeshData mesh;
+    RandomStream random(7);
+    constexpr int kSide = 60;
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            mesh.vertices.push_back({.position = {x * 13.37f - 400, random.Range(-3.f, 40.f), z * 13.37f - 400},
+                                     .normal = Normalized(Vec3(random.Range(-1.f, 1.f), 1, random.Range(-1.f, 1.f))),
+                                     .uv = {random.Range(0.f, 4.f), 0},
+                                     .color = {static_cast<uint8_t>(x), static_cast<uint8_t>(z), 7, 255},
+                                     .light = {3, 1, 4, static_cast<uint8_t>(x + z)},
+                                     .surface = static_cast<uint8_t>((x + z) % kSurfaceKinds),
+                                     .sway = static_cast<uint8_t>(z)});
+        }
+    }
+    mesh.vertices.push_back(mesh.vertices[kSide + 1]);  // a corner repeated, as a seam between patches has them
+    for (uint32_t z = 0; z + 1 < kSide; ++z) {
+        for (uint32_t x = 0; x + 1 < kSide; ++x) {
+            const uint32_t corner = z * kSide + x;
+            for (const uint32_t at :
+                 {corner, corner + kSide, corner + 1, corner + 1, corner + kSide, corner + kSide + 1})
+                mesh.indices.push_back(at);
+        }
+    }
+    mesh.indices.back() = static_cast<uint32_t>(mesh.vertices.size() - 1);
+    mesh.chunks.emplace_back().levels.emplace_back().parts = {{0, 0, static_cast<uint32_t>(mesh.indices.size())}};
+    mesh.ComputeBounds();
+
+    const std::string file = mesh.Save();
+    EXPECT_LT(file.size(), mesh.vertices.size() * sizeof(MeshVertex) / 3);
+    const MeshData loaded = MeshData::Load(file);
+    ASSERT_EQ(loaded.vertices.size(), mesh.vertices.size());
+    EXPECT_EQ(loaded.indices, mesh.indices);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex &was = mesh.vertices[i], &is = loaded.vertices[i];
+        const Vec3 shift = glm::abs(is.position - was.position);
+        ASSERT_LT(std::max({shift.x, shift.y, shift.z}), 1e-4f) << i;
+        ASSERT_LT(glm::length(is.normal - was.normal), 1e-4f) << i;
+        ASSERT_EQ(is.uv, was.uv);
+        ASSERT_EQ(std::memcmp(&is.color, &was.color, sizeof(MeshVertex) - offsetof(MeshVertex, color)), 0) << i;
+    }
+    EXPECT_EQ(loaded.vertices.back().position, loaded.vertices[kSide + 1].position);
+    EXPECT_EQ(MeshData::Load(loaded.Save()).vertices[5].position, loaded.vertices[5].position);
+    EXPECT_THROW(MeshData::Load("not a mesh at all"), Fault);
 }
 
 TEST(PictureFile, KeepsPixelsAndSlicesAndRefusesJunk) {

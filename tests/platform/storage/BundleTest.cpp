@@ -21,7 +21,7 @@ protected:
 TEST_F(Bundles, ServeTheirAssetsWhileMounted) {
     const std::string sound = SoundData{8000, 1, std::vector<int16_t>(4000)}.Save();
     const auto [bundle, error] =
-        Open(Bundle::Pack({{"sounds/extra/hum.wav", sound}, {"scenes/Extra.tree", "x"}}, kVersion));
+        Open(Bundle::Pack({{"sounds/extra/hum.sound", sound}, {"scenes/Extra.tree", "x"}}, kVersion));
     ASSERT_TRUE(bundle) << error;
     EXPECT_EQ(bundle->ScenePaths(), std::vector<std::string>{"scenes/Extra.tree"});
     EXPECT_EQ(bundle->Find<SoundData>("hum")->Length(), 0.5f);

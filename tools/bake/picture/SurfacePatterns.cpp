@@ -1,6 +1,7 @@
 // The tiles that give each kind of surface its grain. The numbers are a painter's, chosen by eye.
 #include "bake/core/Recipe.h"
 #include "bake/picture/Noise.h"
+#include "platform/core/Compression.h"
 #include "platform/render/Patterns.h"
 
 namespace korvane::bake {
@@ -249,7 +250,8 @@ void BakePatterns(Job& job) {
     for (const auto paint : {Stain, WaveSlopes, CloudBank}) {
         for (int i = 0; i < kTexels; ++i) strip.push_back(Pack(paint(PlaceOf(i))));
     }
-    job.Write(std::string(kPatternFile), {reinterpret_cast<const char*>(strip.data()), std::span(strip).size_bytes()});
+    job.Write(std::string(kPatternFile),
+              Compress({reinterpret_cast<const char*>(strip.data()), std::span(strip).size_bytes()}));
 }
 
 KORVANE_RECIPE({.name = "surface patterns",

@@ -24,7 +24,7 @@ void BakeSound(Job& job, const std::string& name, const Node& sound) {
         const uint32_t seed = ByteReader(Sha1(fullName)).Read<uint32_t>();
         const SoundData data{design.rate, design.channels, Synthesise(design, seed)};
         if (data.samples.empty()) sound.Fail("{} is silent: no layer has a length or a decay", fullName);
-        job.Write(Sound::PathOf(fullName), data.Save());
+        job.Write(Sound::PathOf(fullName), data.SaveForGame());
     }
 }
 

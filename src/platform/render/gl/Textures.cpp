@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include "platform/core/Compression.h"
 #include "platform/render/Patterns.h"
 #include "platform/render/Picture.h"
 #include "platform/render/gl/Context.h"
@@ -46,7 +47,7 @@ GLuint BindPicture(const PictureData& picture) {
 }
 
 void LoadPatterns(GLuint texture) {
-    const std::string strip = Assets::Read(std::string(kPatternFile));
+    const std::string strip = Decompress(Assets::Read(std::string(kPatternFile)));
     const auto layers = static_cast<GLsizei>(strip.size() / (kPatternSize * kPatternSize * sizeof(PackedColor)));
     glActiveTexture(GL_TEXTURE0 + kPatternUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
