@@ -18,9 +18,8 @@
 namespace korvane::drive {
 namespace {
 
-constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::kVehicles,
-                                Layers::kEnemies, Layers::kBreakables, Layers::kHeadsAndHostages,
-                                Layers::kTargets};
+constexpr LayerMask kStopsShots{Layers::kDefault, Layers::kWorld,      Layers::kLooseProps,       Layers::kVehicles,
+                                Layers::kEnemies, Layers::kBreakables, Layers::kHeadsAndHostages, Layers::kTargets};
 constexpr float kLowHealthShare = 0.45f;
 constexpr float kHoldSeconds = 8;
 
