@@ -40,6 +40,36 @@ TEST_P(SoundSetting, SilencesMenuMissionAndResult) {
     }
 }
 
+/// The longest run of samples in a row at full scale, in either ear: a wave cut flat, heard as a crackle.
+int LongestFlat(const SoundData& heard) {
+    int longest = 0;
+    for (int channel = 0; channel < heard.channels; ++channel) {
+        int flat = 0;
+        for (size_t i = channel; i < heard.samples.size(); i += heard.channels) {
+            flat = std::abs(heard.samples[i]) >= 32767 ? flat + 1 : 0;
+            longest = std::max(longest, flat);
+        }
+    }
+    return longest;
+}
+
+using Mix = DriveTest;
+
+// The endless crossroads at its busiest puts many guns and blasts together; the mix reaches full scale at times.
+TEST_F(Mix, OfTheBusiestFightIsNeverCutFlat) {
+    Drive("pref soundfx 1\npref music 1\nmission 43\nwait 1");
+    Audio::OpenLoopback();
+    int longestFlat = 0, loudest = 0;
+    for (int step = 0; step < 120; ++step) {
+        Drive("autoplay 0.5");
+        const SoundData heard = Audio::Record(0.1f);
+        longestFlat = std::max(longestFlat, LongestFlat(heard));
+        for (const int16_t sample : heard.samples) loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    EXPECT_GT(loudest, 3000) << "the fight is heard";
+    EXPECT_LE(longestFlat, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Play, SoundSetting, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
 
