@@ -22,7 +22,7 @@ NavPath NavAgent::CalculatePath(const Vec3& target) const { return Navigation::C
 NavPathStatus NavAgent::PathStatus() const {
     if (!goal) return NavPathStatus::Complete;
     NavMap* map = NavWorld::Get().Map();
-    const std::optional<NavPoint> here = map ? map->Locate(Feet()) : std::nullopt;
+    const std::optional<NavPoint> here = map ? map->Locate(map->ToMesh(Feet())) : std::nullopt;
     if (!here) return NavPathStatus::Invalid;
     return map->Connected(*here, *goal) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }

@@ -13,6 +13,7 @@ std::vector<Vec3> NavPath::Corners() const {
     std::vector<Vec3> corners = map->Corners(start.position, end.position, corridor);
     // An end on a polygon's rim comes back at the height of a straight edge rather than of the ground.
     if (!corners.empty() && corridor.back() == end.polygon) corners.back() = end.position;
+    for (Vec3& corner : corners) corner = map->ToWorld(corner);
     return corners;
 }
 

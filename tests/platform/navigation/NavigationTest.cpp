@@ -1,6 +1,7 @@
 #include "platform/navigation/Navigation.h"
 
 #include "platform/navigation/NavAgent.h"
+#include "platform/scene/Scenes.h"
 #include "support/PhysicsTest.h"
 
 namespace korvane {
@@ -126,6 +127,25 @@ TEST_F(Navigating, WhatAMissionSwitchesOnIsWalkedRound) {
     EXPECT_NEAR(length(), 8, 0.3f);
     for (SceneObject* root : Scenes::Roots()) root->SetActive(true);
     EXPECT_GT(length(), 11);
+}
+
+TEST_F(Navigating, WhenTheWorldIsMovedBackToTheOriginAgentsWalkOnAndWaysMoveWithIt) {
+    const float length = Navigation::CalculatePath({0, 0, -5}, {0, 0, 5}).Length();
+    NavAgent& agent = AgentAt({0, 0, -5});
+    agent.SetDestination({0, 0, 5});
+    RunSeconds(1);
+    const Vec3 before = agent.Position();
+    const Vec3 shift(-300, -40, 500);
+    for (SceneObject* root : Scenes::Roots()) root->Move(shift);
+
+    EXPECT_NEAR(Navigation::CalculatePath(Vec3(0, 0, -5) + shift, Vec3(0, 0, 5) + shift).Length(), length, 0.01f)
+        << "the way is the same, only moved";
+    EXPECT_THAT(Navigation::SamplePosition(Vec3(0, 1, 5) + shift, 2).value_or(kZero),
+                IsNear(Vec3(0, 0, 5) + shift, 0.1f));
+    RunFrames(1);
+    EXPECT_LT(Distance(agent.Position(), before + shift), 0.2f) << "no jump";
+    ASSERT_TRUE(RunUntil([&] { return Distance(agent.Position(), Vec3(0, 0, 5) + shift) < 0.1f; }, 8));
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
 }
 
 TEST_F(Navigating, NonsenseAndANewSceneLeaveAgentsSound) {

@@ -79,14 +79,15 @@ void Crowd::Update(float seconds) {
 
 dtCrowdAgent* Crowd::Follow(Member& member) {
     NavAgent& agent = *member.agent;
-    const Vec3 moved = agent.Position() - std::exchange(member.leftAt, agent.Position());
+    const Vec3 here = map->ToMesh(agent.Position());
+    const Vec3 moved = here - std::exchange(member.leftAt, here);
     const bool sound = AcceptFinite("NavAgent", agent.speed, agent.acceleration, agent.angularSpeed,
                                     agent.stoppingDistance, agent.radius, agent.baseOffset);
     const bool lost = member.slot != kOffMesh && crowd->getAgent(member.slot)->state != DT_CROWDAGENT_STATE_WALKING;
     if (!sound || lost || Length(moved) > kLongestNudge) TakeOffMesh(member);
     if (!sound) return nullptr;
 
-    const Vec3 feet = agent.Feet();
+    const Vec3 feet = map->ToMesh(agent.Feet());
     if (member.slot == kOffMesh) {
         const std::optional<NavPoint> start = map->Locate(feet);
         const dtCrowdAgentParams parameters{.radius = agent.radius,
@@ -157,10 +158,10 @@ float Crowd::WayLeft(dtCrowdAgent& walker, float horizon) {
 
 void Crowd::Place(Member& member, const dtCrowdAgent& walker, float seconds) {
     NavAgent& agent = *member.agent;
-    Vec3 feet = ToVec3(walker.npos);
     agent.velocity = ToVec3(walker.vel);
-    if (Length(Horizontal(feet - member.leftAt)) < kStill) return;
+    if (Length(Horizontal(ToVec3(walker.npos) - member.leftAt)) < kStill) return;
 
+    Vec3 feet = map->ToWorld(ToVec3(walker.npos));
     const std::optional<RayHit> floor = Physics::Raycast(feet + kUp * kGroundSearch, -kUp, 2 * kGroundSearch, ground);
     if (floor) feet.y = floor->point.y;
     Quat rotation = agent.Rotation();
@@ -168,7 +169,7 @@ void Crowd::Place(Member& member, const dtCrowdAgent& walker, float seconds) {
         rotation = RotateTowards(rotation, Euler(0, YawOf(agent.velocity), 0), agent.angularSpeed * seconds);
     }
     agent.Object().SetPose(feet + kUp * agent.baseOffset, rotation);
-    member.leftAt = agent.Position();
+    member.leftAt = map->ToMesh(agent.Position());
 }
 
 void Crowd::TakeOffMesh(Member& member) {

@@ -29,7 +29,7 @@ private:
     struct Member {
         NavAgent* agent = nullptr;
         int slot = kOffMesh;
-        Vec3 leftAt{};  ///< the object's position when the crowd last looked
+        Vec3 leftAt{};  ///< the object's position, in the mesh's terms, when the crowd last looked
         int plannedAtRevision = 0;
     };
 

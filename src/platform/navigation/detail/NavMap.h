@@ -16,9 +16,17 @@ namespace korvane {
 float LengthAlong(std::span<const Vec3> corners);
 
 /// A navigation mesh in use. It knows which polygons hang together, so completeness needs no search.
+///
+/// Its points stay where the mesh was baked. When the world is moved back to the origin, `shift` says how far, and
+/// positions are turned from the game's to the mesh's and back at its edges, so that no point or way held by anybody
+/// goes stale.
 class NavMap {
 public:
     explicit NavMap(const NavMeshData& data);
+
+    Vec3 shift{};
+    Vec3 ToMesh(const Vec3& world) const { return world - shift; }
+    Vec3 ToWorld(const Vec3& onMesh) const { return onMesh + shift; }
 
     /// The floor under or beside a point.
     std::optional<NavPoint> Locate(const Vec3& point);

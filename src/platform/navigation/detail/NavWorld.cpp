@@ -20,6 +20,7 @@ void NavWorld::Open(NavSurface& newSurface) {
     if (surface) throw Fault("the scene has a navigation mesh already");
     map = std::make_unique<NavMap>(*newSurface.mesh);
     surface = newSurface;
+    surfaceAtOpen = surface->Position();
     crowd.Open(*map, surface->ground);
 }
 
@@ -33,11 +34,17 @@ void NavWorld::Close(const NavSurface& oldSurface) {
 
 NavMap* NavWorld::Map() {
     if (obstacles.HasNews()) ReviewObstacles();
+    FollowSurface();
     return map.get();
 }
 
 void NavWorld::ReviewObstacles() {
+    FollowSurface();
     if (map) obstacles.Update(*map, surface->ground | surface->obstacles);
+}
+
+void NavWorld::FollowSurface() {
+    if (map && surface) map->shift = surface->Position() - surfaceAtOpen;
 }
 
 void NavWorld::Update() {

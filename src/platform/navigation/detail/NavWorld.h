@@ -28,8 +28,10 @@ public:
 
 private:
     void Update();
+    void FollowSurface();
 
     Ref<NavSurface> surface;
+    Vec3 surfaceAtOpen{};
     std::unique_ptr<NavMap> map;
 };
 

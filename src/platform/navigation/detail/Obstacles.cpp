@@ -47,7 +47,8 @@ bool Obstacles::Review(Watched& obstacle, const NavMap& map, LayerMask layers) {
     const Collider* collider = obstacle.collider.Get();
     const bool stands =
         collider && collider->IsLive() && !collider->isTrigger && layers.Has(collider->Object().Layer());
-    const std::optional<Bounds> standing = stands ? std::optional(collider->WorldBounds()) : std::nullopt;
+    std::optional<Bounds> standing = stands ? std::optional(collider->WorldBounds()) : std::nullopt;
+    if (standing) standing = Bounds{map.ToMesh(standing->min), map.ToMesh(standing->max)};
     if (SamePlace(standing, obstacle.standing)) return false;
 
     obstacle.standing = standing;
@@ -55,7 +56,7 @@ bool Obstacles::Review(Watched& obstacle, const NavMap& map, LayerMask layers) {
     if (!standing) return true;
     const Vec3 reach(NavWalker::kRadius, NavWalker::kHeight, NavWalker::kRadius);
     for (const NavPoint& middle : map.ClosableWithin({standing->min - reach, standing->max + reach})) {
-        if (NavObstacle::LeavesNoRoom(*collider, middle.position, kOutlineError))
+        if (NavObstacle::LeavesNoRoom(*collider, map.ToWorld(middle.position), kOutlineError))
             obstacle.closes.push_back(middle.polygon);
     }
     return true;
