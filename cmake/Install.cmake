@@ -2,6 +2,8 @@
 # baked assets in share/korvane/ (baked first if need be), and a desktop entry with its icon.
 include(GNUInstallDirs)
 
+# The programs are built with line tables for debugging; an installed game goes without them, at a tenth of the size.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS korvane korvane-services RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS korvane-video LIBRARY DESTINATION lib/korvane)
 

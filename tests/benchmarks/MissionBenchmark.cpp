@@ -94,7 +94,8 @@ void PlayMission(benchmark::State& state) {
 }
 BENCHMARK(PlayMission)->DenseRange(k_Tutorial, kLastMission)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Fifty scene changes through the built missions: memory and objects after the fifth and after the fiftieth.
+/// Fifty scene changes through the built missions and the menu: memory and objects in the menu after the tenth and
+/// after the fiftieth.
 void FiftySceneChanges(benchmark::State& state) {
     Game game;
     std::vector<int> missions;
@@ -110,7 +111,7 @@ void FiftySceneChanges(benchmark::State& state) {
                 game.Run("load Menu 1");
                 game.Run("wait 2");
             }
-            if (change == 5 || change == 50) {
+            if (change == 10 || change == 50) {
                 state.counters[fmt::format("rss_MB_{}", change)] = Megabytes("VmRSS");
                 state.counters[fmt::format("objects_{}", change)] = Scenes::ObjectCount();
             }
