@@ -34,6 +34,7 @@ WIDTH, HEIGHT = 1280, 720
 MAP_X, MAP_Y = 105.5, 103.5                   # the minimap's middle, where the arrow is
 MAP_RIM, MAP_RANGE = 76, 42.0                 # its rim in pixels, and in metres
 EYE_OVER_CHEST = 0.45                         # metres: how far to look down at a man on the same ground
+TRACE = open(os.environ["KORVANE_FIGHT_TRACE"], "a", buffering=1) if os.environ.get("KORVANE_FIGHT_TRACE") else None
 
 
 def xdo(*args):
@@ -207,6 +208,19 @@ def armour(img):
     return share(img, (412, 686, 648, 694), lambda r, g, b: (b > 180) & (b > r + 80))
 
 
+def offer(img):
+    """The button in the corner under the pause button that offers a video for what is short."""
+    box = (1100, 102, 1254, 168)
+    panel = share(img, box, lambda r, g, b: (abs(r - 38) < 8) & (abs(g - 41) < 8) & (abs(b - 39) < 8))
+    gold = share(img, box, lambda r, g, b: (r > 170) & (g > 145) & (b < 75))
+    return panel > 0.35 and gold > 0.03
+
+
+def playing(img):
+    """The fight's own screen, with no panel over it: the minimap's yellow rim is bright."""
+    return share(img, (20, 95, 32, 112), lambda r, g, b: (r > 170) & (g > 150) & (b < 90)) > 0.3
+
+
 def rounds(img):
     """How much of the magazine's row of pips is lit."""
     return share(img, (680, 684, 820, 696), lambda r, g, b: (r > 180) & (g > 150) & (b < 90))
@@ -214,18 +228,19 @@ def rounds(img):
 
 def grenades(img):
     """Where the grenades thrown at us are: the game draws a white grenade, ruled in black, with an orange arrow."""
-    r, g, b = img[..., 0], img[..., 1], img[..., 2]
+    half = img[::2, ::2]
+    r, g, b = half[..., 0], half[..., 1], half[..., 2]
     white = (r > 235) & (g > 235) & (b > 235)
     dark = (r < 90) & (g < 90) & (b < 90)
     ruled = np.zeros_like(white)
-    ruled[:, 2:] = (white[:, :-2] & dark[:, 2:]) | (dark[:, :-2] & white[:, 2:])
-    cells = lambda mask: mask.reshape(45, 16, 80, 16).sum((1, 3))
+    ruled[:, 1:] = (white[:, :-1] & dark[:, 1:]) | (dark[:, :-1] & white[:, 1:])
+    cells = lambda mask: mask.reshape(45, 8, 80, 8).sum((1, 3))
     orange = cells((r > 200) & (r - g > 60) & (g > 110) & (b < 90))
     found = []
-    for cy, cx in zip(*np.nonzero((cells(white) > 25) & (cells(ruled) > 8))):
+    for cy, cx in zip(*np.nonzero((cells(white) > 6) & (cells(ruled) > 2))):
         x, y = cx * 16 + 8, cy * 16 + 8
-        flash = 620 < x < 790 and 420 < y < 540   # the muzzle's flash is white and orange too
-        if not hud(x, y) and not flash and orange[max(0, cy - 3):cy + 4, max(0, cx - 3):cx + 4].sum() >= 6:
+        flash = 600 < x < 830 and 400 < y < 560   # the muzzle's flash is white and orange too
+        if not hud(x, y) and not flash and orange[max(0, cy - 3):cy + 4, max(0, cx - 3):cx + 4].sum() >= 2:
             found.append((x, y))
     return found
 
@@ -362,6 +377,7 @@ class Fighter:
         self.armour_at = self.kit_at = self.reload_at = self.stuck_since = 0.0
         self.last_view = None
         self.locks = 0
+        self.dry_since, self.offer_at, self.switched, self.thrown_at = None, 0.0, False, 0.0
         self.dodge, self.dodge_until, self.dodge_logged = None, 0.0, 0.0
         self.hidden = {}              # dots swept for a while with no lock: behind something
         self.swept = None             # the dot being swept, and since when
@@ -395,6 +411,9 @@ class Fighter:
         mark = self.target(found)
         self.img = img
         self.near = [m for m in found if not m.rim and m.distance < self.ENGAGE]
+        if TRACE:
+            TRACE.write(f"{t:7.2f} red {int(red)} hp {hp:.2f} pitch {body.pitch:+5.1f} keys {''.join(sorted(body.keys))}"
+                        f" fire {int(body.firing)} mark {mark} near {len(self.near)}\n")
 
         if armour(img) < 0.02 and now - self.armour_at > 6:
             # a new vest costs a little cash, and is worth far more
@@ -428,12 +447,42 @@ class Fighter:
             self.walk(None)
             return 0.04
 
-        if now - self.lock_at > 0.35:
+        if now - self.lock_at > 0.25:
             body.fire(False)
-        if rounds(img) < 0.3 and now - self.reload_at > 4 and now - self.lock_at > 1:
+        pips = rounds(img)
+        if pips < 0.3 and now - self.reload_at > 4 and now - self.lock_at > 1:
             self.reload_at = now
             tap("r")
+        self.dry_since = (self.dry_since or now) if pips < 0.02 else None
+        if self.dry_since and now - self.dry_since > 2.5 and not self.switched:
+            self.switched = True
+            self.log("out of rounds: the pistol")
+            tap("q")
+            self.dry_since = now
+        # out of rounds, badly hurt, or out of vests and cash: the corner's offer, a short video, is what is needed
+        need = ("rounds" if self.dry_since and now - self.dry_since > 5 else
+                "health" if hp < 0.3 and now - self.kit_at > 2 else
+                "a vest" if armour(img) < 0.02 and now - self.armour_at > 3 and hp < 0.7 else None)
+        if need and now - self.offer_at > 20 and offer(img):
+            self.offer_at = now
+            self.log(f"short of {need}: watching the offer's video")
+            self.watch_offer()
+            return 0.02
 
+        group = [m for m in self.near if 6 < m.distance < 20 and abs(m.bearing) < 40]
+        if mark and now - self.thrown_at > 8 and (len(group) >= 3 or (self.dry_since and group)):
+            # a grenade at a group, thrown a little above them
+            bearing = sum(m.bearing for m in group) / len(group)
+            spread = max(m.bearing for m in group) - min(m.bearing for m in group)
+            if spread < 30:
+                self.thrown_at = now
+                self.log(f"a grenade at {group}")
+                self.walk(None)
+                body.turn(bearing - body.unseen_turn(), -8 - body.pitch)
+                time.sleep(0.6)
+                tap("g")
+                time.sleep(0.8)
+                return 0.02
         if mark and mark.distance < self.ENGAGE:
             if now - max(self.lock_at, body.levelled_at) > 6:
                 # a whole sweep and nothing: perhaps the count of up and down has drifted
@@ -508,6 +557,23 @@ class Fighter:
         else:
             self.walk(None)
         return 0.04
+
+    def watch_offer(self):
+        body = self.body
+        body.release()
+        tap("Tab")                  # the pointer, free to press a button
+        time.sleep(0.5)
+        click(1175, 135)
+        time.sleep(7)               # the video counts down
+        start = time.time()
+        while time.time() - start < 10 and not playing(grab()):
+            time.sleep(0.5)
+        self.picture(f"{int(time.time() - self.start):03d}s-after-the-offer")
+        tap("Tab")                  # and back to the look
+        time.sleep(0.3)
+        body.level()
+        if body.armour_wanted:
+            tap("h")
 
     def walk(self, way, img=None):
         if time.time() < self.dodge_until:
