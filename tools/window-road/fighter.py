@@ -572,8 +572,7 @@ class Fighter:
         tap("Tab")                  # and back to the look
         time.sleep(0.3)
         body.level()
-        if body.armour_wanted:
-            tap("h")
+        tap("h")                    # a vest, if the video brought one
 
     def walk(self, way, img=None):
         if time.time() < self.dodge_until:
