@@ -463,14 +463,17 @@ class Fighter:
         need = ("rounds" if self.dry_since and now - self.dry_since > 5 else
                 "health" if hp < 0.3 and now - self.kit_at > 2 else
                 "a vest" if armour(img) < 0.02 and now - self.armour_at > 3 and hp < 0.7 else None)
-        if need and now - self.offer_at > 20 and offer(img):
+        # the video does not stop the fight: only with nobody near, unless there is nothing to shoot with
+        safe = not any(m.distance < 22 for m in found if not m.rim)
+        if need and (safe or need == "rounds") and now - self.offer_at > 20 and offer(img):
             self.offer_at = now
             self.log(f"short of {need}: watching the offer's video")
             self.watch_offer()
             return 0.02
 
         group = [m for m in self.near if 6 < m.distance < 20 and abs(m.bearing) < 40]
-        if mark and now - self.thrown_at > 8 and (len(group) >= 3 or (self.dry_since and group)):
+        dry = self.dry_since and now - self.dry_since > 2
+        if mark and now - self.thrown_at > 8 and (len(group) >= 3 or (dry and group)):
             # a grenade at a group, thrown a little above them
             bearing = sum(m.bearing for m in group) / len(group)
             spread = max(m.bearing for m in group) - min(m.bearing for m in group)
