@@ -251,6 +251,12 @@ def hud(x, y):
         or (590 < x < 690 and 310 < y < 410) or (200 < x < 780 and y < 64) or (300 < x < 860 and y > 620)
 
 
+def sky(img):
+    """How much of the middle of the view is sky, blue or cloud."""
+    blue = lambda r, g, b: ((b > 200) & (b > r + 40) & (g > 150)) | ((r > 215) & (g > 215) & (b > 225))
+    return share(img, (300, 250, 980, 470), blue)
+
+
 def view_sample(img):
     return img[120:600:24, 80:1200:40, 1].copy()
 
@@ -324,6 +330,10 @@ class Body:
             if settle(lambda: mouse_by(0, int(1.5 * LOOK_LIMIT / DEG_PER_PX_UP))) > 3:
                 break
         settle(lambda: mouse_by(0, -int(round(LOOK_LIMIT / DEG_PER_PX_UP))))
+        if sky(grab()) > 0.3:
+            # the middle of the view is all sky: a move went astray; once more
+            settle(lambda: mouse_by(0, int(1.5 * LOOK_LIMIT / DEG_PER_PX_UP)))
+            settle(lambda: mouse_by(0, -int(round(LOOK_LIMIT / DEG_PER_PX_UP))))
         self.pitch = 0.0
         self.moves = []
         self.levelled_at = time.time()
@@ -378,6 +388,7 @@ class Fighter:
         self.last_view = None
         self.locks = 0
         self.dry_since, self.offer_at, self.switched, self.thrown_at = None, 0.0, False, 0.0
+        self.retreat_until = 0.0
         self.dodge, self.dodge_until, self.dodge_logged = None, 0.0, 0.0
         self.hidden = {}              # dots swept for a while with no lock: behind something
         self.swept = None             # the dot being swept, and since when
@@ -422,6 +433,11 @@ class Fighter:
         if hp < 0.45 and now - self.kit_at > 10:
             self.kit_at = now
             tap("k")   # the recovery kit, if the game offers one
+        if hp < 0.45 and now > self.retreat_until + 10:
+            self.retreat_until = now + 12
+            self.log("hurt: backing away")
+        if hp > 0.8:
+            self.retreat_until = 0.0
         thrown = grenades(img)
         if thrown:
             self.dodge_until = now + 2.2
@@ -543,9 +559,7 @@ class Fighter:
             self.swept = None
         # badly hurt: back away; far: walk in, sweeping on the way; one who cannot be locked onto: step about
         hunting = now - self.hunting_since
-        if hp < 0.3 and now - self.lock_at > 1:
-            self.walk("s")
-        elif mark.distance > self.APPROACH:
+        if mark.distance > self.APPROACH:
             self.walk("w", self.img)
         elif hunting > 3 and mark.distance > self.CLOSE:
             if now > self.step_until:
@@ -578,9 +592,18 @@ class Fighter:
         tap("h")                    # a vest, if the video brought one
 
     def walk(self, way, img=None):
-        if time.time() < self.dodge_until:
+        now = time.time()
+        if now < self.dodge_until:
             for name in "wasd":
                 self.body.hold(name, name in ("s", self.dodge))
+            return
+        if now < self.retreat_until and self.near:
+            # hurt: back away from them, side to side, still facing them, until the wounds close
+            if now > self.step_until:
+                self.step = "a" if self.step == "d" else "d"
+                self.step_until = now + 0.8
+            for name in "wasd":
+                self.body.hold(name, name in ("s", self.step))
             return
         for name in "wasd":
             self.body.hold(name, name == way)
