@@ -1,16 +1,19 @@
 """Plays a fight in the real window from what the screen shows, with mouse and keys only.
 
 The player's eyes are two things on the screen. The minimap, turned so that ahead is up, shows every soldier of the
-Brigade within 42 m as a red dot: its bearing says which way to turn and its distance how far to look down. The
-crosshair turns red while it rests on an enemy, and with autofire on the gun then fires by itself. So the fighter turns
-onto the nearest dot and sweeps the sights slowly across where the man must stand, a little from side to side and up
-and down, and holds still as soon as the crosshair turns red. It remembers where the lock was and sweeps there again
-when the man moves out of it.
+Brigade within 42 m as a red dot: its bearing says which way to turn and its distance how tall he stands in the view.
+The crosshair turns red while it rests on an enemy, and with autofire on the gun then fires by itself. So the fighter
+turns onto the nearest dot and sweeps the sights over where the man must stand, from side to side and up and down in
+rows of his height, and holds still, trigger held, as soon as the crosshair turns red. It remembers where the lock was
+and sweeps there again when the man moves out of it, and tries another dot when one stays hidden behind something.
 
 Up and down cannot be read off the screen, so the fighter counts its own mouse moves from a level view, which it finds
-by looking down as far as the sights go and then up by that angle. With nobody near it walks towards the dots; with
-one near who cannot be locked onto (behind a hut or the leaves) it steps sideways and closer. It reloads between
-fights, puts on its armour when hurt, backs off when badly hurt, and gets up again by the last-chance video.
+by looking down as far as the sights go and then up by that angle, and finds again when a sweep has found nothing.
+With nobody near it walks towards the dots; it walks in on a man far off while sweeping, and steps about when one near
+cannot be locked onto. It runs from the grenades whose marks it sees, throws its own at a group, backs away while hurt
+until its wounds close, reloads between fights, keeps a vest on, switches to the pistol when the gun is dry, takes the
+corner's video offer when short of rounds, health or vests and nobody is near, and gets up again by the last-chance
+video.
 
 The screen is read straight from the X server and the hands are the X server's test extension, both through ctypes.
 """
@@ -33,7 +36,6 @@ FOCAL = 360 / math.tan(math.radians(37.5))    # the camera's 75 degrees, top to 
 WIDTH, HEIGHT = 1280, 720
 MAP_X, MAP_Y = 105.5, 103.5                   # the minimap's middle, where the arrow is
 MAP_RIM, MAP_RANGE = 76, 42.0                 # its rim in pixels, and in metres
-EYE_OVER_CHEST = 0.45                         # metres: how far to look down at a man on the same ground
 TRACE = open(os.environ["KORVANE_FIGHT_TRACE"], "a", buffering=1) if os.environ.get("KORVANE_FIGHT_TRACE") else None
 
 
@@ -226,8 +228,9 @@ def rounds(img):
     return share(img, (680, 684, 820, 696), lambda r, g, b: (r > 180) & (g > 150) & (b < 90))
 
 
-def grenades(img):
-    """Where the grenades thrown at us are: the game draws a white grenade, ruled in black, with an orange arrow."""
+def grenades(img, firing=False):
+    """Where the grenades thrown at us are: the game draws a white grenade, ruled in black, with an orange arrow.
+    The muzzle's flash is white and orange too, and the gun dark beside it: while it fires, its corner is left out."""
     half = img[::2, ::2]
     r, g, b = half[..., 0], half[..., 1], half[..., 2]
     white = (r > 235) & (g > 235) & (b > 235)
@@ -239,7 +242,7 @@ def grenades(img):
     found = []
     for cy, cx in zip(*np.nonzero((cells(white) > 6) & (cells(ruled) > 2))):
         x, y = cx * 16 + 8, cy * 16 + 8
-        flash = 600 < x < 830 and 400 < y < 560   # the muzzle's flash is white and orange too
+        flash = 600 < x < 830 and 400 < y < 560 or firing and 440 < x < 860 and y > 380
         if not hud(x, y) and not flash and orange[max(0, cy - 3):cy + 4, max(0, cx - 3):cx + 4].sum() >= 2:
             found.append((x, y))
     return found
@@ -438,7 +441,7 @@ class Fighter:
             self.log("hurt: backing away")
         if hp > 0.8:
             self.retreat_until = 0.0
-        thrown = grenades(img)
+        thrown = grenades(img, body.firing or now - self.lock_at < 0.5)
         if thrown:
             self.dodge_until = now + 2.2
             mean_x = sum(x for x, _ in thrown) / len(thrown)
