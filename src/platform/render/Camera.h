@@ -61,7 +61,7 @@ private:
 
     PictureData target;
     GpuSlot gpu;
-    int triangles = -1;       ///< in the last frame drawn; -1 before the first
+    int triangles = 0;        ///< in the last frame drawn
     float detail = 1;         ///< scales every level's distance; sinks while the view would exceed the triangle budget
     int framesSinceDrop = 0;  ///< counted up to the wait before the detail may rise again
 };

@@ -221,15 +221,19 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
     camera.fieldOfView = 60;
     Graphics::SetQuality(Quality::High);
     EXPECT_EQ(FiguresOfFrames(200).triangles, 160 * 160 * 2);
-    MeshData gun;
-    gun.chunks.emplace_back().levels = {{kInfinity, {AddSquare(gun, 1, kWhite, 200)}}};
-    Show(gun, {0, 0.5f, 0}).Object().SetLayer(8);
+    MeshData gun = SquareMesh(1);
+    MeshRenderer& held = Show(gun, {0, 0.5f, 0});
+    held.Object().SetLayer(8);
     camera.layers = ~LayerMask{8};
     Camera& weapon = camera.Object().Add<Camera>();
     weapon.layers = {8};
     weapon.clearMode = ClearMode::Depth;
     weapon.depth = 1;
-    EXPECT_EQ(FiguresOfFrames(1).triangles, 200 * 200 * 2 + 2) << "a later camera's first frame counts too";
+    EXPECT_EQ(FiguresOfFrames(1).triangles, 160 * 160 * 2 + 2);
+    gun.chunks[0].levels[0].parts = {AddSquare(gun, 1, kWhite, 200)};
+    gun.ComputeBounds();
+    held.mesh = Mesh(std::make_shared<const MeshData>(std::move(gun)));
+    EXPECT_EQ(FiguresOfFrames(1).triangles, 200 * 200 * 2 + 2) << "a heavier gun in a later camera counts at once";
 }
 
 TEST_F(Drawing, DecalsLinesAndTrailsLieWhereTheyArePut) {

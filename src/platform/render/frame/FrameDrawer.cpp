@@ -149,8 +149,8 @@ void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<
         LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
     for (auto camera = leading; camera != cameras.end(); ++camera) {
         if (camera == leading) continue;
-        // One that was never drawn is counted first, so that a scene's first frame keeps to the budget too.
-        if ((*camera)->triangles < 0) DrawCamera(**camera, target, false, true);
+        // What a later camera draws is counted first, fresh: a gun being raised or changed differs by thousands.
+        DrawCamera(**camera, target, false, true);
         frame.triangleAllowance -= (*camera)->triangles;
     }
     for (auto camera = leading; camera != cameras.end(); ++camera) DrawCamera(**camera, target, camera == leading);
