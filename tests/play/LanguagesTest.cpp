@@ -228,9 +228,10 @@ protected:
         Read("lost");
     }
 
-    /// Missions whose banners, counts and prompts are their own: bombs, hostages, mines and a jeep, papers, a drone.
+    /// The training's prompts, and missions whose banners, counts and prompts are their own: bombs, hostages, mines
+    /// and a jeep, papers, a drone.
     void ReadMoreMissions() {
-        for (const int mission : {1, 5, 12, 22, 41}) {
+        for (const int mission : {0, 1, 5, 12, 22, 41}) {
             Drive(fmt::format("mission {}\nwait 1", mission));
             if (Offers("Start")) Drive("press Start");
             PlayReading(fmt::format("mission {}", mission), false, 120);
