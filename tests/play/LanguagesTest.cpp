@@ -33,6 +33,12 @@ bool HasLatinWords(const std::string& text) {
     return false;
 }
 
+/// A panel that waits beside the screen to slide in is not shown yet.
+bool IsOutsideTheScreen(const Json& rect) {
+    const int x = rect[0], y = rect[1], width = rect[2], height = rect[3];
+    return x >= Screen::Width() || y >= Screen::Height() || x + width <= 0 || y + height <= 0;
+}
+
 bool IsWrittenInLatin(std::string_view language) {
     return language != "Arabic" && language != "Russian" && language != "Chinese" && language != "Japanese" &&
            language != "Persian";
@@ -70,6 +76,7 @@ protected:
         const std::string where = fmt::format("{} at {}x{}: ", screen, Screen::Width(), Screen::Height());
         const Json texts = Drive("texts")["texts"];
         for (const Json& text : texts) {
+            if (IsOutsideTheScreen(text["rect"])) continue;
             // A broken download shows the network's own words after its translated start.
             const std::string whole = text["text"];
             const bool isDownloadError =
@@ -238,11 +245,27 @@ protected:
         }
     }
 
+    /// Each older screen, and what its buttons open.
     void WalkTheOlderScreens() {
-        for (const std::string_view scene : {"OlderMenu", "OlderShop", "OlderMissions", "OlderLoadout", "OlderHud",
-                                             "selectMission", "MissionIntro", "GameIntro"}) {
+        const std::pair<std::string_view, std::vector<std::string_view>> screens[] = {
+            {"OlderMenu", {"Play", "Weapons", "Rate", "More Games"}},
+            {"OlderShop", {"Map", "Shop", ">"}},
+            {"OlderMissions", {">"}},
+            {"OlderLoadout", {}},
+            {"OlderHud", {"Pause"}},
+            {"OlderLevels", {"PlayBtn", "Settings", "Tab 2", "Tab 3", "Tab 4"}},
+            {"selectMission", {"Play", "Settings"}},
+            {"MissionIntro", {}},
+            {"GameIntro", {}}};
+        for (const auto& [scene, buttons] : screens) {
             Drive(fmt::format("load '{}'\nwait 1.5", scene));
             Read(scene);
+            for (const std::string_view button : buttons) {
+                // A button is named by its label, in the language.
+                const std::string name = Localisation::Translate(button, Language());
+                Drive(fmt::format("load '{}'\nwait 1\npress '{}'\nwait 1", scene, name));
+                Read(fmt::format("{} / {}", scene, button));
+            }
         }
     }
 
