@@ -248,7 +248,7 @@ protected:
     /// Each older screen, and what its buttons open.
     void WalkTheOlderScreens() {
         const std::pair<std::string_view, std::vector<std::string_view>> screens[] = {
-            {"OlderMenu", {"Play", "Weapons", "Rate", "More Games"}},
+            {"OlderMenu", {"Play", "Weapons", "Rate"}},
             {"OlderShop", {"Map", "Shop", ">"}},
             {"OlderMissions", {">"}},
             {"OlderLoadout", {}},
