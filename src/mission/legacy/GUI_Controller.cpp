@@ -165,6 +165,7 @@ public:
     int bodyshoots = 0;
 
 private:
+    void OnStart() override { headshoots = bodyshoots = killedanimals = 0; }
     void OnFrame() override {
         if (headshoots + bodyshoots < totalanimals && killedanimals != totalanimals) return;
         *GUI_Controllerr::timerstop = true;
