@@ -68,8 +68,10 @@ bool AreHostagesFairGame() {
     return Mission() == k_PathwayRescue_Hostage || (game && game->alarmRaised);
 }
 
+// A protected target is wrecked by the hit that takes it below nothing. Soldiers that gave up on it at nothing would
+// stand idle one hit short of the failure, and the mission could then be neither won nor lost.
 bool IsWrecked(const SceneObject& target) {
-    if (const auto object = target.Get<TargetScript>()) return object->health < 1 || !object->IsEnabled();
+    if (const auto object = target.Get<TargetScript>()) return object->health < 0 || !object->IsEnabled();
     const Ref<CarDamage> vehicle = target.Get<CarDamage>();
     return vehicle && vehicle->Health <= 0;
 }

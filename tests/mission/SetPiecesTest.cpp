@@ -1,3 +1,4 @@
+#include "ai/MissionLink.h"
 #include "ai/allies/CoopAI.h"
 #include "ai/boss/BossAI.h"
 #include "ai/damage/EnemyHealth.h"
@@ -247,12 +248,15 @@ TEST_F(SetPieces, ABlastAtThePlayersVeryPlaceDoesFiniteDamage) {
     EXPECT_TRUE(std::isfinite(player.hitPoints));
 }
 
+// The soldiers shooting at it keep at it until then: the last hit is theirs to land.
 TEST_F(SetPieces, TheProtectedTargetSurvivesAsManyHitsAsItHasHealth) {
     Begin(k_JungleDay_Hostages);
     TargetScript& target = *FindComponent<TargetScript>();
     for (int hit = 0; hit < 3; ++hit) target.ApplyDamage();
     EXPECT_FALSE(Within(3, Failed));
+    EXPECT_FALSE(Battle::IsWrecked(target.Object()));
     target.ApplyDamage();
+    EXPECT_TRUE(Battle::IsWrecked(target.Object()));
     EXPECT_TRUE(Within(2.1f, Failed));
 
     // Covering a vehicle, its last hit blows the vehicle up; a target that no vehicle carries is lost all the same.
