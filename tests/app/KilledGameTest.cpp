@@ -102,7 +102,7 @@ Ledger OnDisk(const Path& data) {
     static const std::regex kGoods(
         "StatstotalCash|StatstotalMedals|Grenades|HasArmor|ArmorLevel|GrenadeLevel|Weapon(Level|Purchased).*|"
         "firstTimeLoaded|DailyClaim|Bonus(Year|Month|Day)|StarterPack|AdWatched|MissionsCompleted.*|"
-        "rewards.*|MissionUnlockedNumber.*");
+        "rewards.*|MissionUnlockedNumber.*|RewardVideosWatched|RewardRefillCurrentNum|ACHIEVEMENT_CLAIMED_.*");
     for (auto& [key, value] : SaveFile(copy.Location() / "save.db").Read()) {
         // Nothing of a thing is as much as none.
         const bool none = value == PreferenceValue(0) || value == PreferenceValue(0.f);
@@ -165,6 +165,11 @@ const Step kSteps[] = {
      "ads Rewarded Finished\nads RewardedZone Finished\nmission 1\nautoplay 600\nwait 8\npress 'Video for cash'\nwait "
      "6\n",
      65 + 65, 0},
+    {"a free reward for a video", std::string(kMenu) + "press 'Free rewards'\nwait 0.5\npress Watch\nwait 9\n", 0, 5},
+    {"two achievements claimed",
+     std::string(kMenu) + "press Achievements\nwait 0.5\npress IndividualAchievement.ClaimReward\nwait 0.5\n"
+                          "press IndividualAchievement.ClaimReward\nwait 0.5\n",
+     0, 4, true},
     {"a gun bought with cash",
      std::string(kMenu) +
          "press Shop\nwait 1.5\npress Shotgun\nwait 0.3\n"

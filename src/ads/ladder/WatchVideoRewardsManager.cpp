@@ -8,6 +8,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/VideoAdNetwork.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -207,6 +208,8 @@ void WatchVideoRewardsManager::Grant(RewardsEnum reward, int amount) {
 
 void WatchVideoRewardsManager::GiveReward() {
     if (currentReward == RewardsEnum::None) return;
+    // The reward and the step that pays it reach the disk as one: a crash between them would pay the step again.
+    const SaveBatch together;
     const RewardButtonDetails step = CurrentStep();
     Grant(currentReward, CurrentRewardAmountToBeGiven);
     currentReward = RewardsEnum::None;
