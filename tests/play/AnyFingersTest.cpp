@@ -27,7 +27,7 @@ class AnyFingers : public DriveTest, public testing::WithParamInterface<Start> {
 TEST_P(AnyFingers, CountNoFault) {
     constexpr int kSeconds = 40;
     int played = 0, seed = 1;
-    while (played < kSeconds) {
+    while (played < kSeconds && seed < 20) {
         Drive(GetParam().commands);
         const Json outcome = Drive(fmt::format("fingers {} {}", kSeconds - played, seed++));
         played += outcome["seconds"].get<int>();

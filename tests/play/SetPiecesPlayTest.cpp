@@ -146,9 +146,11 @@ std::vector<SetPiece> LostByWaiting() {
 
 class SetPiecePlay : public DriveTest, public testing::WithParamInterface<SetPiece> {
 protected:
+    SetPiecePlay() { Begin(); }
+
     /// Loads the scene as its mission is started from the map, with the guns that the campaign has paid for by then
     /// and the set piece's waves for its enemies.
-    SetPiecePlay() {
+    void Begin() {
         const SetPiece& piece = GetParam();
         Game();
         drive::EquipWhatTheCampaignHasPaidFor(piece.mission);
@@ -236,6 +238,26 @@ TEST_P(IdleSetPiecePlay, FailsInTheMechanicsOwnWay) {
     EXPECT_NEAR(played - *told, piece.failureDelay, 0.3f);
 }
 
+using SetPieceFingers = SetPiecePlay;
+
+// Random fingers and keys, mostly on the controls, count no fault in the set piece's own scene. `scripts/fingers` sets
+// five minutes and its seed; the tests play one minute.
+TEST_P(SetPieceFingers, CountNoFault) {
+    const auto setting = [](const char* name, int fallback) {
+        const char* value = std::getenv(name);
+        return value ? std::atoi(value) : fallback;
+    };
+    const int seconds = setting("KORVANE_FINGERS_SECONDS", 60);
+    const int firstSeed = setting("KORVANE_FINGERS_SEED", 1) * 1000;
+    for (int played = 0, seed = firstSeed; played < seconds && seed < firstSeed + 100 && !HasFailure(); Begin()) {
+        const Json outcome = Drive(fmt::format("fingers {} {}", seconds - played, seed++));
+        played += outcome["seconds"].get<int>();
+        EXPECT_GT(outcome["gestures"], 0);
+        // Taken away from the set piece, or out of the game, it begins again.
+        if (outcome["quit"] == true) Quit();
+    }
+}
+
 // Across the yard the rifle is raised to the scope, and lowered again between the shots that need it.
 class ScopePlay : public SetPiecePlay {};
 
@@ -290,6 +312,7 @@ const SetPiece kSpentGuns{
 std::string SceneName(const testing::TestParamInfo<SetPiece>& info) { return info.param.scene; }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SetPiecePlay, testing::ValuesIn(kSetPieces), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, SetPieceFingers, testing::ValuesIn(kSetPieces), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleSetPiecePlay, testing::ValuesIn(LostByWaiting()), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, ScopePlay, testing::Values(kSetPieces[std::size(kSetPieces) - 3]), SceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, SpentGunsPlay, testing::Values(kSpentGuns), SceneName);

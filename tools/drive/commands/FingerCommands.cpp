@@ -35,7 +35,7 @@ const char* const kTexts[] = {"a",
 /// a control and now and then anywhere. Each gesture runs the frames that it takes.
 class RandomPlayer {
 public:
-    RandomPlayer(Driver& driver, uint64_t seed) : driver(driver), random(seed) {}
+    RandomPlayer(Driver& driver, uint64_t seed) : driver(driver), random(seed), home(Scenes::CurrentName()) {}
 
     void Gesture() {
         constexpr int kWeights[] = {34, 14, 9, 12, 8, 6, 3, 2, 1, 1, 10};
@@ -58,11 +58,15 @@ public:
     }
 
     int frames = 0;
+    int framesAtHome = 0;  ///< in the scene where it began
     int gestures = 0;
 
 private:
     void Frames(int count) {
-        for (int i = 0; i < count && !Driver::ShouldQuit(); ++i, ++frames) driver.RunFrame();
+        for (int i = 0; i < count && !Driver::ShouldQuit(); ++i, ++frames) {
+            driver.RunFrame();
+            framesAtHome += Scenes::CurrentName() == home;
+        }
     }
 
     void Post(InputEvent event) { PostInput(std::move(event)); }
@@ -217,10 +221,12 @@ private:
 
     Driver& driver;
     RandomStream random;
+    std::string home;
 };
 
-/// Plays at random for a while, in the scene where it begins. It ends early when the game asks to quit, or when the
-/// player has been kept out of that scene for long: whoever started the scene can start it again.
+/// Plays at random until it has spent a while in the scene where it began, or three times as long in all. It ends
+/// early when the game asks to quit, or when the player has been kept out of that scene for long: whoever started the
+/// scene can start it again.
 Json PlayAtRandom(Driver& driver, const Arguments& arguments) {
     const float seconds = arguments.Float(0);
     if (seconds < 0) throw Fault("Cannot play for a negative time");
@@ -233,14 +239,16 @@ Json PlayAtRandom(Driver& driver, const Arguments& arguments) {
     std::set<std::string> visited{home};
     int awaySince = 0;
     bool left = false;
-    while (player.frames < limit && !Driver::ShouldQuit() && !left) {
+    while (player.framesAtHome < limit && player.frames < 3 * limit && !Driver::ShouldQuit() && !left) {
         player.Gesture();
         ++player.gestures;
         visited.insert(Scenes::CurrentName());
         if (Scenes::CurrentName() == home) awaySince = player.frames;
         left = player.frames - awaySince > kFramesAway;
     }
-    return {{"seconds", RoundToInt(static_cast<float>(player.frames) * kFrameSeconds)},
+    const auto inSeconds = [](int frames) { return RoundToInt(static_cast<float>(frames) * kFrameSeconds); };
+    return {{"seconds", inSeconds(player.framesAtHome)},
+            {"secondsInAll", inSeconds(player.frames)},
             {"gestures", player.gestures},
             {"scenes", Json(std::vector<std::string>(visited.begin(), visited.end()))},
             {"left", left},
