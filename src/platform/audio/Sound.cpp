@@ -4,7 +4,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstring>
+#include <future>
 #include <random>
+#include <span>
+#include <thread>
 
 #include "platform/core/Bytes.h"
 
@@ -83,32 +86,70 @@ bool EndsWhole(std::string_view bytes) {
     return last;
 }
 
+/// An open Ogg Vorbis file in memory.
+class VorbisFile {
+public:
+    explicit VorbisFile(std::string_view bytes) : file{bytes} {
+        if (ov_open_callbacks(&file, &vorbis, nullptr, 0,
+                              {MemoryFile::Read, MemoryFile::Seek, nullptr, MemoryFile::Tell}) != 0) {
+            throw Fault("it is no Ogg Vorbis file");
+        }
+    }
+    VorbisFile(const VorbisFile&) = delete;
+    VorbisFile& operator=(const VorbisFile&) = delete;
+    ~VorbisFile() { ov_clear(&vorbis); }
+
+    OggVorbis_File* operator->() { return &vorbis; }
+    OggVorbis_File* get() { return &vorbis; }
+
+    /// Fills `into` with the frames from `first` on.
+    void Decode(ogg_int64_t first, std::span<int16_t> into) {
+        if (first > 0 && ov_pcm_seek(&vorbis, first) != 0) throw Fault("the Ogg Vorbis file is damaged");
+        auto* bytes = reinterpret_cast<char*>(into.data());
+        const size_t size = into.size_bytes();
+        for (size_t done = 0; done < size;) {
+            int section = 0;
+            const long read = ov_read(&vorbis, bytes + done, static_cast<int>(std::min<size_t>(size - done, 1 << 16)),
+                                      /*bigendianp=*/0, /*word=*/2, /*sgned=*/1, &section);
+            if (read <= 0) throw Fault("the Ogg Vorbis file is cut short or damaged");
+            done += static_cast<size_t>(read);
+        }
+    }
+
+private:
+    MemoryFile file;
+    OggVorbis_File vorbis;
+};
+
+/// A long sound, such as music, is decoded in parts at once, each from its own place in the file: a scene that
+/// starts its music loads no slower than one without.
+constexpr ogg_int64_t kFramesAPart = 200'000;
+constexpr unsigned kMostParts = 4;
+
 SoundData DecodeVorbis(std::string_view bytes) {
     if (!EndsWhole(bytes)) throw Fault("the Ogg Vorbis file is cut short");
-    MemoryFile file{bytes};
-    OggVorbis_File vorbis;
-    if (ov_open_callbacks(&file, &vorbis, nullptr, 0,
-                          {MemoryFile::Read, MemoryFile::Seek, nullptr, MemoryFile::Tell}) != 0) {
-        throw Fault("it is no Ogg Vorbis file");
-    }
-    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> closing(&vorbis, ov_clear);
-    const vorbis_info* info = ov_info(&vorbis, -1);
-    const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+    VorbisFile vorbis(bytes);
+    const vorbis_info* info = ov_info(vorbis.get(), -1);
+    const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
     if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > kHighestRate ||
-        frames <= 0 || ov_streams(&vorbis) != 1) {
+        frames <= 0 || ov_streams(vorbis.get()) != 1) {
         throw Fault("it is no sound of one or two channels");
     }
     SoundData sound{static_cast<int>(info->rate), info->channels,
                     std::vector<int16_t>(static_cast<size_t>(frames) * info->channels)};
-    auto* into = reinterpret_cast<char*>(sound.samples.data());
-    const size_t size = sound.samples.size() * sizeof(int16_t);
-    for (size_t done = 0; done < size;) {
-        int section = 0;
-        const long read = ov_read(&vorbis, into + done, static_cast<int>(std::min<size_t>(size - done, 1 << 16)),
-                                  /*bigendianp=*/0, /*word=*/2, /*sgned=*/1, &section);
-        if (read <= 0) throw Fault("the Ogg Vorbis file is cut short or damaged");
-        done += static_cast<size_t>(read);
+    const auto parts = static_cast<ogg_int64_t>(std::clamp<ogg_int64_t>(
+        frames / kFramesAPart, 1, std::min(kMostParts, std::max(1u, std::thread::hardware_concurrency()))));
+    const auto part = [&](ogg_int64_t index) {
+        const ogg_int64_t first = frames * index / parts, end = frames * (index + 1) / parts;
+        return std::span(sound.samples).subspan(first * sound.channels, (end - first) * sound.channels);
+    };
+    std::vector<std::future<void>> others;
+    for (ogg_int64_t index = 1; index < parts; ++index) {
+        others.push_back(std::async(std::launch::async,
+                                    [&, index] { VorbisFile(bytes).Decode(frames * index / parts, part(index)); }));
     }
+    vorbis.Decode(0, part(0));
+    for (std::future<void>& other : others) other.get();
     return sound;
 }
 

@@ -69,16 +69,24 @@ void WritePlanes(ByteWriter& out, const std::vector<T>& values) {
     out.WriteBytes(planes);
 }
 
+/// What `WritePlanes` wrote, read a value at a time, so that a vertex is put together in one go.
 template <std::unsigned_integral T>
-std::vector<T> ReadPlanes(ByteReader& in, size_t count) {
-    const std::string_view planes = in.ReadBytes(count * sizeof(T));
-    std::vector<T> values(count);
-    for (size_t byte = 0; byte < sizeof(T); ++byte) {
-        const auto* plane = reinterpret_cast<const uint8_t*>(planes.data() + byte * count);
-        for (size_t i = 0; i < count; ++i) values[i] |= static_cast<T>(T{plane[i]} << (8 * byte));
+class Planes {
+public:
+    Planes(ByteReader& in, size_t count)
+        : planes(reinterpret_cast<const uint8_t*>(in.ReadBytes(count * sizeof(T)).data())), count(count) {}
+
+    T operator[](size_t i) const {
+        T value = 0;
+        for (size_t byte = 0; byte < sizeof(T); ++byte)
+            value |= static_cast<T>(T{planes[byte * count + i]} << (8 * byte));
+        return value;
     }
-    return values;
-}
+
+private:
+    const uint8_t* planes;
+    size_t count;
+};
 
 /// Each value as its step from the one before.
 template <class T, class Take>
@@ -90,12 +98,6 @@ std::vector<uint32_t> Steps(const std::vector<T>& items, Take take) {
         steps[i] = Zigzag(static_cast<int32_t>(value - previous));
         previous = value;
     }
-    return steps;
-}
-
-std::vector<uint32_t> Summed(std::vector<uint32_t> steps) {
-    uint32_t value = 0;
-    for (uint32_t& step : steps) step = value += static_cast<uint32_t>(Unzigzag(step));
     return steps;
 }
 
@@ -164,31 +166,30 @@ void WriteVertices(ByteWriter& out, const std::vector<MeshVertex>& vertices) {
 }
 
 std::vector<MeshVertex> ReadVertices(ByteReader& in) {
-    // Every vertex takes at least a byte in each field.
-    std::vector<MeshVertex> vertices(in.ReadCount());
-    const size_t count = vertices.size();
+    const size_t count = in.ReadCount();  // every vertex takes at least a byte in each field
     const float step = in.Read<float>();
     if (!(step > 0) || !std::isfinite(step)) throw Fault("the mesh has no grid for its vertices");
-    for (int axis = 0; axis < 3; ++axis) {
-        const std::vector<uint32_t> grid = Summed(ReadPlanes<uint32_t>(in, count));
-        for (size_t i = 0; i < count; ++i)
-            vertices[i].position[axis] = static_cast<float>(static_cast<int32_t>(grid[i])) * step;
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        const std::vector<uint16_t> normal = ReadPlanes<uint16_t>(in, count);
-        for (size_t i = 0; i < count; ++i) vertices[i].normal[axis] = static_cast<int16_t>(normal[i]) / kNormalScale;
-    }
-    for (int axis = 0; axis < 2; ++axis) {
-        const std::vector<uint32_t> uv = Summed(ReadPlanes<uint32_t>(in, count));
-        for (size_t i = 0; i < count; ++i) vertices[i].uv[axis] = std::bit_cast<float>(uv[i]);
-    }
-    const std::vector<uint32_t> colors = ReadPlanes<uint32_t>(in, count);
-    const std::vector<uint32_t> lights = ReadPlanes<uint32_t>(in, count);
-    const std::vector<uint64_t> bytes = ReadPlanes<uint64_t>(in, count);
+    const Planes<uint32_t> x(in, count), y(in, count), z(in, count);
+    const Planes<uint16_t> normalX(in, count), normalY(in, count), normalZ(in, count);
+    const Planes<uint32_t> u(in, count), v(in, count), colors(in, count), lights(in, count);
+    const Planes<uint64_t> bytes(in, count);
+
+    std::vector<MeshVertex> vertices(count);
+    glm::u32vec3 grid{};
+    glm::u32vec2 uv{};
     for (size_t i = 0; i < count; ++i) {
-        vertices[i].color = std::bit_cast<PackedColor>(colors[i]);
-        vertices[i].light = std::bit_cast<PackedColor>(lights[i]);
-        std::memcpy(&vertices[i].surface, &bytes[i], sizeof bytes[i]);
+        MeshVertex& vertex = vertices[i];
+        grid += glm::u32vec3(Unzigzag(x[i]), Unzigzag(y[i]), Unzigzag(z[i]));
+        vertex.position = Vec3(glm::i32vec3(grid)) * step;
+        vertex.normal =
+            Vec3(static_cast<int16_t>(normalX[i]), static_cast<int16_t>(normalY[i]), static_cast<int16_t>(normalZ[i])) /
+            kNormalScale;
+        uv += glm::u32vec2(Unzigzag(u[i]), Unzigzag(v[i]));
+        vertex.uv = {std::bit_cast<float>(uv.x), std::bit_cast<float>(uv.y)};
+        vertex.color = std::bit_cast<PackedColor>(colors[i]);
+        vertex.light = std::bit_cast<PackedColor>(lights[i]);
+        const uint64_t rest = bytes[i];
+        std::memcpy(&vertex.surface, &rest, sizeof rest);
     }
     return vertices;
 }
@@ -263,7 +264,9 @@ MeshData MeshData::Load(std::string_view bytes) {
     MeshData mesh;
     mesh.vertices = ReadVertices(in);
     const size_t indexCount = in.ReadCount();
-    mesh.indices = Summed(ReadPlanes<uint32_t>(in, indexCount));
+    const Planes<uint32_t> indexSteps(in, indexCount);
+    mesh.indices.resize(indexCount);
+    for (uint32_t i = 0, index = 0; i < indexCount; ++i) mesh.indices[i] = index += Unzigzag(indexSteps[i]);
     ReadEach(in, mesh.materials, [&](Material& material) { material = Material(in.Read<std::string>()); });
     ReadEach(in, mesh.chunks, [&](MeshChunk& chunk) {
         in.Read(chunk.bounds);

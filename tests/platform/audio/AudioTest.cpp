@@ -56,6 +56,16 @@ TEST(SoundFile, ShipsLongSoundsSmallAndSoundingTheSame) {
     }
 }
 
+TEST(SoundFile, ALongSoundDecodedInPartsHasNoSeams) {
+    const SoundData music = Chord(32000, 2, 30);
+    const SoundData heard = SoundData::Load(music.SaveForGame());
+    ASSERT_EQ(heard.samples.size(), music.samples.size());
+    int worst = 0;
+    for (size_t i = 0; i < music.samples.size(); ++i)
+        worst = std::max(worst, std::abs(heard.samples[i] - music.samples[i]));
+    EXPECT_LT(worst, 1000) << "of a chord that peaks at 9000";
+}
+
 TEST(SoundFile, KeepsShortSoundsExactAndRefusesDamage) {
     const SoundData click = Chord(44100, 1, 0.2f);
     const std::string wav = click.SaveForGame();
