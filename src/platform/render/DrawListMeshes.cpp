@@ -8,7 +8,6 @@ constexpr float kGrainDistance = 35;      // metres, at full detail
 constexpr float kShadowLength = 4;        // how far outside the view a thing may stand and still shade it
 constexpr float kShadowCoarseness = 4;    // a shadow has the detail of something this many times as far away
 constexpr float kShrinkingShare = 0.15f;  // scattered things sink away over this last share of their distance
-constexpr float kNearestPatch = 3;  // metres: a patch of a place that the eye stands in or beside counts as this far
 
 const MeshLevel* LevelAt(const MeshChunk& chunk, float distance) {
     const auto level = std::ranges::find_if(chunk.levels, [&](const MeshLevel& l) { return distance <= l.distance; });
@@ -75,9 +74,7 @@ void DrawList::AddChunk(const MeshRenderer& renderer, const MeshChunk& chunk, co
                         std::span<const Mat4> skin) {
     const float nearest = Distance(glm::clamp(view.eye, bounds.min, bounds.max), view.eye);
     const bool place = renderer.mesh->fixed;
-    // A patch of a place holds things up to a patch's width away even while the eye stands in it, so it is judged a
-    // few metres off: a view over its budget can then draw that patch coarser too.
-    const MeshLevel* level = LevelAt(chunk, (place ? std::max(nearest, kNearestPatch) : nearest) / view.detail);
+    const MeshLevel* level = LevelAt(chunk, (place ? std::max(nearest, view.nearestPatch) : nearest) / view.detail);
     if (!level) return;
     const InstanceData instance{RowsOf(toWorld, view.eye), renderer.tint.ToVec4(), kOpenAndUnlit};
 

@@ -202,6 +202,7 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
     MeshData place;
     place.fixed = true;
     place.chunks.emplace_back().levels = {{15, {AddSquare(place, 40, kWhite, 160)}},
+                                          {40, {AddSquare(place, 40, kWhite, 158)}},
                                           {kInfinity, {AddSquare(place, 40)}}};
     Show(place);
     struct Case {
@@ -209,7 +210,7 @@ TEST_F(Drawing, APlacesPatchThatTheEyeStandsInComesWithinTheBudget) {
         float fieldOfView;
         int drawn;
     };
-    // The finest level fits the high budget but not the low one, even through a scope.
+    // The finest level fits the high budget; at low quality even the next is too heavy, through a scope too.
     for (const auto& [quality, fieldOfView, drawn] :
          {Case{Quality::High, 60, 160 * 160 * 2}, {Quality::Low, 60, 2}, {Quality::Low, 10, 2}}) {
         Graphics::SetQuality(quality);

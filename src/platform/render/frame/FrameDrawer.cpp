@@ -34,6 +34,7 @@ constexpr int kProbeSize = 64;
 constexpr float kProbeDetail = 0.15f;
 constexpr float kOrdinaryLens = 1.3f;  // the projection's scale at the field of view that distances are tuned for
 constexpr float kLeastDetail = 0.15f;
+constexpr float kLastNearestPatch = 8;  // metres; see View
 constexpr float kDetailDrop = 0.92f;
 constexpr float kDetailRecovery = 0.004f;  // a frame
 constexpr int kRecoveryWait = 120;         // frames after the detail had to drop
@@ -178,9 +179,15 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
         if (shadowed) list->GatherCasters(level.casterReach * zoom * camera.detail);
         Collect(*list, *frame.air);
         camera.triangles = list->Triangles();
-        if (!leading || camera.triangles < frame.triangleAllowance || camera.detail <= leastDetail) break;
-        camera.detail = std::max(camera.detail * kDetailDrop, leastDetail);
+        if (!leading || camera.triangles < frame.triangleAllowance) break;
         camera.framesSinceDrop = 0;
+        if (camera.detail > leastDetail) {
+            camera.detail = std::max(camera.detail * kDetailDrop, leastDetail);
+        } else if (view.nearestPatch < kLastNearestPatch) {
+            view.nearestPatch = kLastNearestPatch;  // at the last, even the patches at hand go to their coarsest
+        } else {
+            break;
+        }
     }
     if (countOnly) return;
     // A patch's levels can differ by many thousands of triangles, so a view that has just had to draw coarser may well

@@ -26,6 +26,9 @@ public:
     float sight = kInfinity;
     /// Scales the distances of levels of detail.
     float detail = 1;
+    /// Metres: a patch of a place that the eye stands in or beside is judged this far off. A patch holds things up
+    /// to its width away, so a view over its budget can still draw it coarser.
+    float nearestPatch = 3;
     /// Without a sky behind it, fog is of one colour, to match a plain background.
     bool showsSky = true;
 
