@@ -16,6 +16,7 @@ constexpr HeavyView kHeavyViews[] = {
     {"ContainerYardCorner", 30, {25.1f, 0.93f, -0.7f}, 337},
     {"NightQuay", 37, {-62, 0.92f, 48}, 135},
     {"OpenOffice", 40, {19.5f, 0.95f, 1.2f}, 282},
+    {"CityStreet", 43, {-49.4f, 0.93f, 27.6f}, 1},
 };
 
 class HeavyViewPlay : public DriveTest, public testing::WithParamInterface<HeavyView> {

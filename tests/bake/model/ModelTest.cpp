@@ -76,6 +76,20 @@ TEST(Model, FartherLevelsLoseBevelsAndSmallShapes) {
     EXPECT_EQ(model.solids.at("Dirt").faces.size(), 12u);
 }
 
+TEST(Model, AWallShutFarShowsItsWindowsAsSolidPanesFromFurthestOff) {
+    constexpr std::string_view kRoom = "room: [6, 3, 6], thickness: 0.3, openings: [{side: back, size: [1, 2]}";
+    const Model shut =
+        Build(fmt::format("{{lods: [20, 40], shapes: [{{{}, {{side: front, at: -1.25, size: [1, 1], sill: 1, count: 2, "
+                          "every: 2.5, pane: {{surface: "
+                          "glass}}}}], shutFar: true}}]}}",
+                          kRoom));
+    const Model doorOnly = Build(fmt::format("{{shapes: [{{{}]}}]}}", kRoom));
+    for (const int level : {0, 1}) EXPECT_TRUE(shut.levels[level].geometry.faces.contains("glass")) << level;
+    EXPECT_FALSE(shut.levels[2].geometry.faces.contains("glass"));
+    // The door stays open; each window is wall again, with a pane that stands a centimetre proud of either face.
+    EXPECT_NEAR(VolumeOf(shut.levels[2].geometry), VolumeOf(doorOnly.levels[0].geometry) + 2 * 0.32f, 0.01f);
+}
+
 TEST(Model, MistakesAreReportedWithTheirLine) {
     const struct {
         const char* shape;

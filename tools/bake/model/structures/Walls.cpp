@@ -1,12 +1,13 @@
 #include "bake/geometry/Primitives.h"
 #include "bake/model/ShapeKind.h"
+#include "bake/model/Surfaces.h"
 
 namespace korvane::bake {
 namespace {
 
 constexpr float kUsualThickness = 0.3f;
 constexpr float kFooting = 0.5f;  // how deep a wall goes into uneven ground
-const KeyList kWallKeys = {"thickness", "base", "cap", "frame", "openings"};
+const KeyList kWallKeys = {"thickness", "base", "cap", "frame", "openings", "shutFar"};
 
 /// A door or a window, in metres along its stretch of wall and up from its foot.
 struct Opening {
@@ -133,10 +134,34 @@ void AddFrame(const Stretch& stretch, const Opening& opening, const Node& frame,
     trim.Add(shell);
 }
 
+/// Seen from furthest off, a wall with `shutFar` is whole where it is glazed, and each pane is a solid patch of its
+/// colour on both faces: a street of windows costs a few triangles a wall.
+void AddShutWindows(const Stretch& stretch, Vec2 heights, float thickness, const Site& site) {
+    constexpr float kProud = 0.01f;  // of the wall's faces
+    static const Surface& kOpaqueGlass = *std::ranges::find(kSurfaces, std::string_view("gloss"), &Surface::name);
+    Stretch shut = stretch;
+    std::erase_if(shut.openings, [](const Opening& opening) { return bool(opening.node["pane"]); });
+    Site coarsest = site;
+    coarsest.style.levels = 1u << (kDetailLevels - 1);
+    AddCourse(shut, heights, thickness, coarsest);
+    for (const Opening& opening : stretch.openings) {
+        const Node pane = opening.node["pane"];
+        if (!pane) continue;
+        Site patch = PartSite(coarsest, pane);
+        patch.style.surface = &kOpaqueGlass;
+        patch.Add(stretch.Block(opening.left, opening.right, std::max(opening.bottom, heights.x),
+                                std::min(opening.top, heights.y), thickness + 2 * kProud));
+    }
+}
+
 void AddStretch(const Stretch& stretch, const Node& shape, Vec2 heights, const Site& site) {
     constexpr float kPaneThickness = 0.03f;
     const float thickness = ReadLength(shape["thickness"], kUsualThickness);
-    AddCourse(stretch, heights, thickness, site);
+    const bool shutFar = ReadFlag(shape["shutFar"]) && !site.style.levels;
+    Site open = site;
+    if (shutFar) open.style.levels = (1u << (kDetailLevels - 1)) - 1;
+    AddCourse(stretch, heights, thickness, open);
+    if (shutFar) AddShutWindows(stretch, heights, thickness, site);
     if (const Node base = shape["base"]) {
         const Vec2 size = ReadPair(base["size"], {0.4f, 0.04f});
         Stretch wider = stretch;  // so that its ends do not lie in the same plane as the wall's
@@ -152,7 +177,7 @@ void AddStretch(const Stretch& stretch, const Node& shape, Vec2 heights, const S
     for (const Opening& opening : stretch.openings) {
         if (shape["frame"]) AddFrame(stretch, opening, shape["frame"], thickness, site);
         if (const Node pane = opening.node["pane"]) {
-            PartSite(site, pane)
+            PartSite(open, pane)
                 .Add(stretch.Block(opening.left, opening.right, opening.bottom, opening.top, kPaneThickness));
         }
     }
