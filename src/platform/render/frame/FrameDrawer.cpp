@@ -26,7 +26,7 @@ struct QualityLevel {
     int mostRows;  ///< a taller screen shows the scene stretched; the interface stays sharp
 };
 
-constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0, 480}, {90'000, 1, 4096, 40, kFineSwitch, 1080}};
+constexpr QualityLevel kLevels[] = {{45'000, 0.6f, 2048, 18, 0, 432}, {90'000, 1, 4096, 40, kFineSwitch, 1080}};
 
 constexpr int kSamples = 4;
 constexpr float kHaloStrength = 0.7f;
