@@ -251,7 +251,8 @@ def grenades(img, firing=False):
 def hud(x, y):
     """The controls and panels drawn over the view."""
     return (x < 260 and y < 200) or (x > 880 and y > 340) or (x < 260 and y > 460) or (x > 1090 and y < 180) \
-        or (590 < x < 690 and 310 < y < 410) or (200 < x < 780 and y < 64) or (300 < x < 860 and y > 620)
+        or (590 < x < 690 and 310 < y < 410) or (200 < x < 780 and y < 64) or (300 < x < 860 and y > 620) \
+        or (260 < x < 1020 and (145 < y < 200 or 565 < y < 610))   # the notices
 
 
 def sky(img):
@@ -449,27 +450,8 @@ class Fighter:
             if now - self.dodge_logged > 3:
                 self.dodge_logged = now
                 self.log(f"grenades at {thrown}: running")
-        if red:
-            # the gun fires by itself: hold still
-            if now - self.lock_at > 0.5:
-                self.locks += 1
-            if now - self.lock_at > 0.15:
-                body.slowed()
-            # the trigger too, for the frames where the lock flickers; the look is then always the slower one
-            body.fire(True)
-            self.lock_at = now
-            self.lock_pitch = self.row = body.pitch
-            if mark:
-                self.lock_offset = max(-4, min(4, -(mark.bearing - body.unseen_turn())))
-                self.lock_bearing = mark.bearing
-            self.hunting_since = None
-            self.walk(None)
-            return 0.04
-
-        if now - self.lock_at > 0.25:
-            body.fire(False)
         pips = rounds(img)
-        if pips < 0.3 and now - self.reload_at > 4 and now - self.lock_at > 1:
+        if (pips < 0.02 or pips < 0.3 and now - self.lock_at > 1) and now - self.reload_at > 4:
             self.reload_at = now
             tap("r")
         self.dry_since = (self.dry_since or now) if pips < 0.02 else None
@@ -490,6 +472,25 @@ class Fighter:
             self.watch_offer()
             return 0.02
 
+        if red:
+            # the gun fires by itself: hold still
+            if now - self.lock_at > 0.5:
+                self.locks += 1
+            if now - self.lock_at > 0.15:
+                body.slowed()
+            # the trigger too, for the frames where the lock flickers; the look is then always the slower one
+            body.fire(True)
+            self.lock_at = now
+            self.lock_pitch = self.row = body.pitch
+            if mark:
+                self.lock_offset = max(-4, min(4, -(mark.bearing - body.unseen_turn())))
+                self.lock_bearing = mark.bearing
+            self.hunting_since = None
+            self.walk(None)
+            return 0.04
+
+        if now - self.lock_at > 0.25:
+            body.fire(False)
         group = [m for m in self.near if 6 < m.distance < 20 and abs(m.bearing) < 40]
         dry = self.dry_since and now - self.dry_since > 2
         if mark and now - self.thrown_at > 8 and (len(group) >= 3 or (dry and group)):
