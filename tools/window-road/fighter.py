@@ -387,7 +387,7 @@ class Fighter:
         self.lock_offset = 0.0        # how far the man stood from his dot, across, in degrees
         self.lock_bearing = None      # the dot he was
         self.hunting_since = None     # since when a near man has not been locked onto
-        self.step, self.step_until = None, 0.0
+        self.step, self.step_until, self.step_length = None, 0.0, 0.4
         self.armour_at = self.kit_at = self.reload_at = self.stuck_since = 0.0
         self.last_view = None
         self.locks = 0
@@ -486,6 +486,7 @@ class Fighter:
                 self.lock_offset = max(-4, min(4, -(mark.bearing - body.unseen_turn())))
                 self.lock_bearing = mark.bearing
             self.hunting_since = None
+            self.step_length = 0.4
             self.walk(None)
             return 0.04
 
@@ -571,9 +572,11 @@ class Fighter:
                 self.step_until = now + 1.2
             self.walk(self.step)
         elif hunting > 3:
+            # near but out of sight, round a tree or a hut: a step one way or the other, further each time
             if now > self.step_until:
                 self.step = "a" if self.step == "d" else "d"
-                self.step_until = now + 1.0
+                self.step_length = min(4.0, self.step_length + 0.8)
+                self.step_until = now + self.step_length
             self.walk(self.step)
         else:
             self.walk(None)
