@@ -392,7 +392,7 @@ class Fighter:
         self.last_view = None
         self.locks = 0
         self.dry_since, self.offer_at, self.switched, self.thrown_at = None, 0.0, False, 0.0
-        self.retreat_until = 0.0
+        self.retreat_until = self.near_at = 0.0
         self.dodge, self.dodge_until, self.dodge_logged = None, 0.0, 0.0
         self.hidden = {}              # dots swept for a while with no lock: behind something
         self.swept = None             # the dot being swept, and since when
@@ -465,7 +465,9 @@ class Fighter:
                 "health" if hp < 0.3 and now - self.kit_at > 2 else
                 "a vest" if armour(img) < 0.02 and now - self.armour_at > 3 and hp < 0.7 else None)
         # the video does not stop the fight: only with nobody near, unless there is nothing to shoot with
-        safe = not any(m.distance < 22 for m in found if not m.rim)
+        if any(m.distance < 22 for m in found if not m.rim):
+            self.near_at = now
+        safe = now - self.near_at > 3   # the minimap can be hidden for a frame by a blast
         if need and (safe or need == "rounds") and now - self.offer_at > 20 and offer(img):
             self.offer_at = now
             self.log(f"short of {need}: watching the offer's video")
