@@ -196,7 +196,8 @@ def locked(img):
 
 def last_chance(img):
     gold = lambda r, g, b: (r > 200) & (g > 160) & (b < 90)
-    return share(img, (700, 455, 860, 505), gold) > 0.12 and share(img, (380, 455, 620, 505), gold) < 0.01
+    button = share(img, (700, 455, 860, 505), gold) > 0.12 and share(img, (380, 455, 620, 505), gold) < 0.01
+    return button and not playing(img)   # a man in yellow is no button: the panel dims the whole screen
 
 
 def health(img):
