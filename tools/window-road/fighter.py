@@ -253,7 +253,7 @@ def hud(x, y):
     """The controls and panels drawn over the view."""
     return (x < 260 and y < 200) or (x > 880 and y > 340) or (x < 260 and y > 460) or (x > 1090 and y < 180) \
         or (590 < x < 690 and 310 < y < 410) or (200 < x < 780 and y < 64) or (300 < x < 860 and y > 620) \
-        or (260 < x < 1020 and (145 < y < 200 or 565 < y < 610))   # the notices
+        or (260 < x < 1020 and (145 < y < 200 or 565 < y < 610)) or (700 < x < 840 and 290 < y < 330)  # notices
 
 
 def sky(img):
