@@ -20,6 +20,7 @@
 #include "player/MissionLink.h"
 #include "shop/Wiring.h"
 #include "shop/achievements/AchievementsManager.h"
+#include "shop/legacy/ClickCheck.h"
 #include "shop/weapons/ShopManagerNew.h"
 #include "state/Prefs.h"
 #include "state/StatePorts.h"
@@ -97,6 +98,11 @@ void WireShop() {
     ports.closePurchasePopup = withShop(&Shop::VanishConfirmPurchase);
     ports.closeUpgradePopup = withShop(&Shop::VanishConfirmUpgrade);
     ports.closeNotEnoughPopup = withShop(&Shop::vanishNotEnough);
+    // The developer's purchase key reaches the older loadout shop only where the menu's own object carries one.
+    ports.forceBuySelectedWeapon = [] {
+        const Ref<GUIManager> menu = GUIManager::Instance();
+        if (const Ref<ClickCheck> loadout = menu ? menu->Get<ClickCheck>() : nullptr) loadout->ForceBuySelectedWeapon();
+    };
 }
 
 /// Opens the scene's leaderboard screen, inactive as it may be, on a mode.

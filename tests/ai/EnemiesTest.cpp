@@ -229,6 +229,16 @@ TEST_F(Enemies, ACoverTakerCrouchesRisesToFireAndFreesHisSpotWhenHeDies) {
     EXPECT_FALSE(spot.occupied);
 }
 
+TEST_F(Enemies, ACoverTakerTurnsOnAnAllyWhoIsNearerThanThePlayer) {
+    Drive("place Main 10 0 0\nhide 'Low wall'");
+    const Ref<EnemyAINew> soldier = Place<EnemyAINew>("Commando", {14, 0, 26});
+    Wait(1);
+    EXPECT_EQ(soldier->targetTag, "Player");
+    Spawn(Template("people/Ally"), {8, 0, 20});
+    EXPECT_TRUE(Within(4, [&] { return soldier->targetTag == "CoOp"; }));
+    EXPECT_FALSE(soldier->targetPlayer);
+}
+
 TEST_F(Enemies, CoverThatHidesNothingIsLeftForAFightInTheOpen) {
     Drive("place Main 10 0 0\nhide 'Low wall'");
     Place<EnemyAINew>("Enforcer", {14, 0, 26})->shootRange = 22;

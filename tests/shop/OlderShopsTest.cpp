@@ -1,5 +1,8 @@
 #include "shop/legacy/ShopManager.h"
 
+#include "frontend/menu/GUIManager.h"
+#include "shop/legacy/ClickCheck.h"
+
 #include "platform/scene/Scenes.h"
 #include "state/GameState.h"
 #include "state/Identifiers.h"
@@ -223,6 +226,25 @@ TEST_F(OlderShops, TheLoadoutShopRefusesWhatCannotBeBought) {
     EXPECT_EQ(Pref("weapon3"), 1);
     EXPECT_EQ(Pref("StatstotalMedals"), 0);
     EXPECT_EQ(Pref("weapon2"), 0);
+}
+
+// The menu's developer key buys through a loadout shop on the menu's own object, and does nothing without one.
+TEST_F(OlderShops, TheMenuPurchaseKeyReachesALoadoutShopOnTheMenuObjectOnly) {
+    Drive("pref firstTimeLanguage 1\npref ShopTutorial 1\npref TutorialComplete 1\nload 'Menu 1'\nwait 0.5");
+    Drive("pref StatstotalMedals 500");
+    const auto chord = [&] { Drive("key 'Left Shift' down\nkey G down\nkey G up\nkey 'Left Shift' up\nwait 0.2"); };
+    chord();
+    EXPECT_EQ(Pref("weapon0"), 0);
+    EXPECT_EQ(Pref("StatstotalMedals"), 500);
+
+    GUIManager::Instance()->Object().Add<ClickCheck>([](ClickCheck& loadout) {
+        loadout.WeaponList = {{.name = "M1911", .price = 10}, {.name = "MP-5", .price = 40}};
+    });
+    Drive("wait 0.2");
+    chord();
+    EXPECT_EQ(Pref("weapon0"), 1);
+    EXPECT_EQ(Pref("weapon1"), 0);
+    EXPECT_EQ(Pref("StatstotalMedals"), 0);
 }
 
 }  // namespace
