@@ -90,5 +90,31 @@ TEST_F(SmallWidgets, TheOlderHudsBadgeKeepsItsShareOfTheScreensHeight) {
     }
 }
 
+// Each time the holder opens, one of its two buttons shows, and over many openings each has its turn.
+TEST_F(SmallWidgets, OneOfTwoButtonsShowsAtRandomEachTimeTheirHolderOpens) {
+    Drive("load test/ButtonShower\nwait 0.1");
+    SceneObject& holder = Find("Screen/Holder");
+    int firsts = 0;
+    for (int opening = 0; opening < 40; ++opening) {
+        holder.SetActive(true);
+        const bool first = holder.FindChild("First")->IsActive();
+        EXPECT_NE(first, holder.FindChild("Second")->IsActive()) << opening;
+        firsts += first;
+        holder.SetActive(false);
+    }
+    EXPECT_GT(firsts, 5);
+    EXPECT_LT(firsts, 35);
+}
+
+TEST_F(SmallWidgets, TheOlderHudsGunsKeepTheirShareOfTheScreensWidth) {
+    for (const int width : {1024, 2048, 768}) {
+        SCOPED_TRACE(width);
+        options.width = width, options.height = width * 9 / 16;
+        Drive("load OlderHud\nwait 0.5");
+        EXPECT_NEAR(Find("Weapons").LocalScale().x, width / 1024.0f, 1e-4f);
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace korvane
