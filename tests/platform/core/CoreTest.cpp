@@ -75,7 +75,7 @@ TEST(Files, ACutBakedFileIsRefusedAtEveryLength) {
 
 TEST(Files, CompressedDataComesBackWholeOrNotAtAll) {
     std::string bytes;
-    for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>(i * i % 7);
+    for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>((i % 7) * (i % 7) % 7);
     const std::string packed = Compress(bytes);
     EXPECT_LT(packed.size(), bytes.size() / 50);
     EXPECT_EQ(Decompress(packed), bytes);
