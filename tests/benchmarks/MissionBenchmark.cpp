@@ -108,7 +108,7 @@ void FiftySceneChanges(benchmark::State& state) {
                 game.Run(fmt::format("mission {}", missions[(change / 2) % missions.size()]));
                 game.Run("autoplay 2");
             } else {
-                game.Run("load Menu 1");
+                game.Run("load 'Menu 1'");
                 game.Run("wait 2");
             }
             if (change == 10 || change == 50) {
