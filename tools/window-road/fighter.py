@@ -522,7 +522,9 @@ class Fighter:
         far = min(found, key=lambda m: m.distance, default=None)
         level_at = -body.pitch
         if far:
-            body.turn(max(-30, min(30, 0.5 * far.bearing)), level_at)
+            # dots past the rim jitter from frame to frame: turn only when well off, or a wall ahead would never
+            # look still and the walk would push against it for ever
+            body.turn(max(-30, min(30, 0.5 * far.bearing)) if abs(far.bearing) > 12 else 0, level_at)
             self.walk("w" if abs(far.bearing) < 40 else None, img)
         else:
             body.turn(8, level_at)
