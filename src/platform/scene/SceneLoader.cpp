@@ -1,6 +1,9 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
@@ -9,6 +12,17 @@
 #include "platform/scene/Scene.h"
 
 namespace korvane {
+namespace {
+
+/// The heap keeps what is freed while a scene plays, for the renderer's sake, so the scene before this one would
+/// stay resident for good. A change of scene is the moment to hand it back to the system.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::string SceneLoader::PathOf(std::string_view scene) { return fmt::format("scenes/{}.tree", scene); }
 
@@ -46,6 +60,7 @@ void SceneLoader::Change(const std::string& scene) {
     loaded.Raise();
     theScene->RunPendingStarts();
     Assets::ReleaseUnused();
+    GiveBackFreedMemory();
 }
 
 }  // namespace korvane
