@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-int ResidentMegabytes() {
+[[maybe_unused]] int ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) return std::stoi(line.substr(6)) / 1024;
@@ -23,7 +23,9 @@ class SceneChange : public EngineTest {};
 // The window keeps freed memory in the heap for the renderer's sake; a scene change must still hand the old scene's
 // memory back, or every mission played stays resident.
 TEST_F(SceneChange, HandsTheFreedMemoryBackToTheSystem) {
-#ifdef __GLIBC__
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in a quarantine of its own";
+#elif defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     LoadScene("test/Yard");
