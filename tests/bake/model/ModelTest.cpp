@@ -77,7 +77,8 @@ TEST(Model, FartherLevelsLoseBevelsAndSmallShapes) {
 }
 
 TEST(Model, AWallShutFarShowsItsWindowsAsSolidPanesFromFurthestOff) {
-    constexpr std::string_view kRoom = "room: [6, 3, 6], thickness: 0.3, openings: [{side: back, size: [1, 2]}";
+    constexpr std::string_view kRoom =
+        "room: [6, 3, 6], thickness: 0.3, base: {size: [1.2, 0.05]}, openings: [{side: back, size: [1, 2]}";
     const Model shut =
         Build(fmt::format("{{lods: [20, 40], shapes: [{{{}, {{side: front, at: -1.25, size: [1, 1], sill: 1, count: 2, "
                           "every: 2.5, pane: {{surface: "
@@ -86,8 +87,18 @@ TEST(Model, AWallShutFarShowsItsWindowsAsSolidPanesFromFurthestOff) {
     const Model doorOnly = Build(fmt::format("{{shapes: [{{{}]}}]}}", kRoom));
     for (const int level : {0, 1}) EXPECT_TRUE(shut.levels[level].geometry.faces.contains("glass")) << level;
     EXPECT_FALSE(shut.levels[2].geometry.faces.contains("glass"));
-    // The door stays open; each window is wall again, with a pane that stands a centimetre proud of either face.
-    EXPECT_NEAR(VolumeOf(shut.levels[2].geometry), VolumeOf(doorOnly.levels[0].geometry) + 2 * 0.32f, 0.01f);
+    // The door stays open, but each window is wall again, the band at the wall's foot runs on under it, and its pane
+    // is a face a centimetre proud of either side of the wall.
+    const Geometry& far = shut.levels[2].geometry;
+    EXPECT_EQ(far.FaceCount(), doorOnly.levels[0].geometry.FaceCount() + 2 * 4);
+    const auto frontAboveTheBand = [](const Geometry& geometry) {
+        float front = 0;
+        for (const MeshVertex& vertex : geometry.vertices) {
+            if (vertex.position.y > 1.5f) front = std::max(front, vertex.position.z);
+        }
+        return front;
+    };
+    EXPECT_NEAR(frontAboveTheBand(far), frontAboveTheBand(doorOnly.levels[0].geometry) + 0.01f, 0.001f);
 }
 
 TEST(Model, MistakesAreReportedWithTheirLine) {

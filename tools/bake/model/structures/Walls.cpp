@@ -134,23 +134,41 @@ void AddFrame(const Stretch& stretch, const Opening& opening, const Node& frame,
     trim.Add(shell);
 }
 
+constexpr unsigned kCoarsestLevel = 1u << (kDetailLevels - 1);
+constexpr unsigned kFinerLevels = kCoarsestLevel - 1;
+
+/// The stretch with its glazed openings filled in.
+Stretch Shut(const Stretch& stretch) {
+    Stretch shut = stretch;
+    std::erase_if(shut.openings, [](const Opening& opening) { return bool(opening.node["pane"]); });
+    return shut;
+}
+
+/// Only the two faces of a block that look out of the wall's sides: its edges are hidden in the wall.
+Shell Faces(Shell block, const Stretch& stretch) {
+    constexpr float kAlong = 0.9f;
+    std::erase_if(block.faces, [&](glm::uvec3 face) {
+        return std::abs(Dot(Normalized(block.Facing(face)), stretch.Across())) < kAlong;
+    });
+    return block;
+}
+
 /// Seen from furthest off, a wall with `shutFar` is whole where it is glazed, and each pane is a solid patch of its
 /// colour on both faces: a street of windows costs a few triangles a wall.
 void AddShutWindows(const Stretch& stretch, Vec2 heights, float thickness, const Site& site) {
     constexpr float kProud = 0.01f;  // of the wall's faces
     static const Surface& kOpaqueGlass = *std::ranges::find(kSurfaces, std::string_view("gloss"), &Surface::name);
-    Stretch shut = stretch;
-    std::erase_if(shut.openings, [](const Opening& opening) { return bool(opening.node["pane"]); });
     Site coarsest = site;
-    coarsest.style.levels = 1u << (kDetailLevels - 1);
-    AddCourse(shut, heights, thickness, coarsest);
+    coarsest.style.levels = kCoarsestLevel;
+    AddCourse(Shut(stretch), heights, thickness, coarsest);
     for (const Opening& opening : stretch.openings) {
         const Node pane = opening.node["pane"];
         if (!pane) continue;
         Site patch = PartSite(coarsest, pane);
         patch.style.surface = &kOpaqueGlass;
-        patch.Add(stretch.Block(opening.left, opening.right, std::max(opening.bottom, heights.x),
-                                std::min(opening.top, heights.y), thickness + 2 * kProud));
+        patch.Add(Faces(stretch.Block(opening.left, opening.right, std::max(opening.bottom, heights.x),
+                                      std::min(opening.top, heights.y), thickness + 2 * kProud),
+                        stretch));
     }
 }
 
@@ -159,7 +177,7 @@ void AddStretch(const Stretch& stretch, const Node& shape, Vec2 heights, const S
     const float thickness = ReadLength(shape["thickness"], kUsualThickness);
     const bool shutFar = ReadFlag(shape["shutFar"]) && !site.style.levels;
     Site open = site;
-    if (shutFar) open.style.levels = (1u << (kDetailLevels - 1)) - 1;
+    if (shutFar) open.style.levels = kFinerLevels;
     AddCourse(stretch, heights, thickness, open);
     if (shutFar) AddShutWindows(stretch, heights, thickness, site);
     if (const Node base = shape["base"]) {
@@ -168,7 +186,14 @@ void AddStretch(const Stretch& stretch, const Node& shape, Vec2 heights, const S
         for (Opening& opening : wider.openings)
             opening = {opening.left + 0.005f, opening.right - 0.005f, opening.bottom + 0.005f, opening.top,
                        opening.node};
-        AddCourse(wider, {heights.x, size.x}, thickness + 2 * size.y, TrimSite(site, base));
+        Site trim = TrimSite(site, base);
+        if (shutFar && !trim.style.levels) {  // from furthest off, the band runs on under the shut windows
+            Site coarsest = trim;
+            coarsest.style.levels = kCoarsestLevel;
+            AddCourse(Shut(wider), {heights.x, size.x}, thickness + 2 * size.y, coarsest);
+            trim.style.levels = kFinerLevels;
+        }
+        AddCourse(wider, {heights.x, size.x}, thickness + 2 * size.y, trim);
     }
     if (const Node cap = shape["cap"]) {
         const Vec2 size = ReadPair(cap["size"], {0.15f, 0.05f});
