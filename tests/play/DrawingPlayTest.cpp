@@ -17,6 +17,7 @@ constexpr HeavyView kHeavyViews[] = {
     {"NightQuay", 37, {-62, 0.92f, 48}, 135},
     {"OpenOffice", 40, {19.5f, 0.95f, 1.2f}, 282},
     {"CityStreet", 43, {-49.4f, 0.93f, 27.6f}, 1},
+    {"CityEastStreetFromTheCrossroads", 43, {-68.7f, 0.93f, 53.9f}, 90},
 };
 
 class HeavyViewPlay : public DriveTest, public testing::WithParamInterface<HeavyView> {
