@@ -117,8 +117,9 @@ struct MeshData {
     static constexpr bool kPreload = true;
     static constexpr size_t kMaxBones = 48;
 
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+    /// Let go once the graphics card has its copy, as nothing else reads them while the game runs.
+    mutable std::vector<MeshVertex> vertices;
+    mutable std::vector<uint32_t> indices;
     std::vector<Material> materials;  ///< an empty handle is the ordinary lit, opaque material
     std::vector<MeshChunk> chunks;
     std::vector<MeshBone> bones;

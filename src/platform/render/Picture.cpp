@@ -31,19 +31,23 @@ PictureData::PictureData(int width, int height, PackedColor fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::span<const PackedColor> PictureData::Pixels() const {
-    if (!packed.empty()) {
+    if (!packed.empty() && pixels.empty()) {
         PictureData unpacked = Decode(packed);
         if (unpacked.Size() != Size()) throw Fault("the picture is not of the size that it states");
         pixels = std::move(unpacked.pixels);
-        packed = {};
     }
     return pixels;
 }
 
 std::span<PackedColor> PictureData::Edit() {
     Pixels();
+    packed = std::string();
     ++revision;
     return pixels;
+}
+
+void PictureData::LetPixelsGo() const {
+    if (!packed.empty()) pixels = std::vector<PackedColor>();
 }
 
 PictureData PictureData::Decode(std::string_view file) {

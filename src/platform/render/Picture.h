@@ -12,7 +12,8 @@
 namespace korvane {
 
 /// Pixels, row by row from the top left, with alpha not multiplied in. A baked picture is unpacked only when its
-/// pixels are first asked for, so a game that is not drawn pays for its size alone.
+/// pixels are first asked for, so a game that is not drawn pays for its size alone, and keeps its packed form until it
+/// is edited, so that the unpacked pixels can be let go once the graphics card has its copy.
 class PictureData {
 public:
     static constexpr std::string_view kFolder = "pictures";
@@ -39,6 +40,8 @@ public:
     std::span<PackedColor> Edit();
     /// Counts the calls of Edit.
     unsigned Revision() const { return revision; }
+    /// Frees the unpacked pixels of a picture that was never edited; asking for them again unpacks them again.
+    void LetPixelsGo() const;
 
     /// From a PNG, JPEG or SVG file's bytes; throws a Fault for anything else.
     static PictureData Decode(std::string_view file);

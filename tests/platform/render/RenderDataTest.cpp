@@ -124,6 +124,24 @@ TEST(PictureFile, KeepsPixelsAndSlicesAndRefusesJunk) {
     EXPECT_THROW(PictureData::Decode("<html>404</html>"), Fault);
 }
 
+TEST(PictureFile, UnpacksAgainAfterLettingItsPixelsGoAndKeepsAnEdit) {
+    PictureData picture(3, 2, {10, 20, 30, 40});
+    picture.Edit()[4] = {1, 2, 3, 255};
+    const std::vector<PackedColor> drawn(picture.Pixels().begin(), picture.Pixels().end());
+
+    PictureData loaded = PictureData::Load(picture.Save());
+    loaded.Pixels();
+    loaded.LetPixelsGo();
+    EXPECT_TRUE(std::ranges::equal(loaded.Pixels(), drawn)) << "a baked picture comes back from its packed form";
+
+    loaded.Edit()[0] = {9, 9, 9, 255};
+    loaded.LetPixelsGo();
+    ASSERT_EQ(loaded.Pixels().size(), drawn.size()) << "an edited picture has nothing to unpack again";
+    EXPECT_EQ(loaded.Pixels()[0].r, 9);
+    picture.LetPixelsGo();
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), drawn)) << "nor has one made in the game";
+}
+
 using Undrawn = EngineTest;
 
 TEST_F(Undrawn, CameraRaysPassThroughWhatIsProjected) {

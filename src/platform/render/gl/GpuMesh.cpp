@@ -27,6 +27,8 @@ GpuMesh::GpuMesh(const MeshData& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+    mesh.vertices = std::vector<MeshVertex>();
+    mesh.indices = std::vector<uint32_t>();
     constexpr size_t kStride = sizeof(MeshVertex);
     SetAttribute(kPosition, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, position));
     SetAttribute(kNormal, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, normal));

@@ -42,6 +42,7 @@ GLuint BindPicture(const PictureData& picture) {
         SetSampling(GL_TEXTURE_2D, picture.mipmapped ? MipFilter() : GL_LINEAR,
                     picture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         if (picture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        picture.LetPixelsGo();
     }
     return gpu.texture;
 }
