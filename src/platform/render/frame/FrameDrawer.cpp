@@ -84,6 +84,8 @@ DrawCounts FrameDrawer::DrawScreen(Quality quality) {
     const bool smooth = quality == Quality::High && !GlContext::IsSoftware();
     BeginFrame(quality, smooth);
     const std::pair showing(Scenes::LoadCount(), quality);
+    // The layers of the scene before are tens of megabytes at their finest, and this one may want other sizes.
+    if (rehearsed.first != showing.first) shadows.Release();
     frame.rehearsal = std::exchange(rehearsed, showing) != showing;
     if (Window::Current() && !smooth) {
         Draw(window);

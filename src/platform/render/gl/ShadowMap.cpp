@@ -140,4 +140,13 @@ void ShadowMap::Apply(Vec3 eye, PassOptions& options) const {
     options.switches |= kShadowsSwitch;
 }
 
+void ShadowMap::Release() {
+    kept.reset();
+    live.reset();
+    subject = {};
+    size = {};
+    shaded.clear();
+    valid = false;
+}
+
 }  // namespace korvane

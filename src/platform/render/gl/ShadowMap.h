@@ -14,6 +14,8 @@ public:
     void Update(DrawList& list, Vec3 toSun, int largest);
     /// Binds the map and has a pass seen from `eye` look into it; does nothing while there is no map.
     void Apply(Vec3 eye, PassOptions& options) const;
+    /// Lets the layers go, for a scene that may have no sun or a smaller ground; the next Update makes them anew.
+    void Release();
 
 private:
     struct Layer {
