@@ -107,7 +107,11 @@ vec4 SteadyLight(vec3 normal, float range) {
 #ifdef FIGURE
     ambient *= 1.0 + clamp(range * 0.04 - 0.3, 0.0, 1.4);  // and far ones are lifted out of the shade
 #endif
-    return vec4(ambient * mix(0.12, 1.0, openness) + lamps + (GLOW + aTraits.y / 255.0) * 2.2, openness);
+    vec3 own = vec3((GLOW + aTraits.y / 255.0) * 2.2);
+#ifdef FIGURE
+    own += FIGURE_LIFT;
+#endif
+    return vec4(ambient * mix(0.12, 1.0, openness) + lamps + own, openness);
 }
 
 #endif

@@ -12,6 +12,7 @@ uniform vec4 uView[9];
 #define AMBIENT_SKY uView[3].rgb
 #define EXPOSURE uView[3].w
 #define AMBIENT_GROUND uView[4].rgb
+#define FIGURE_LIFT uView[4].w  // light that people give back to the goggles
 #define FOG_COLOR uView[5].rgb
 #define FOG_START uView[6].x
 #define FOG_PER_METRE uView[6].y

@@ -166,6 +166,36 @@ TEST_F(Drawing, LampsLightWhatTheyReach) {
     EXPECT_LT(amplified.r, 0.35f);
 }
 
+// Goggles that only lifted the whole picture would flatten a moonlit slope into the same green as one turned away,
+// and show a dark hollow as no more than black.
+TEST_F(Drawing, GogglesKeepTheMoonsModellingAndFadeWithDistance) {
+    air.sunIntensity = 0.4f;
+    air.sunElevation = 30;
+    air.sunBearing = 0;
+    air.shadows = false;
+    air.ambientSky = Color(0.25f, 0.3f, 0.55f);
+    air.ambientGround = Color(0.12f, 0.13f, 0.25f);
+    camera.nightVision = true;
+    MeshRenderer& toMoon = Show(SquareMesh(3));
+    toMoon.Object().SetPose({-3, 0, 0}, Euler(50, 0, 0));
+    MeshRenderer& fromMoon = Show(SquareMesh(3));
+    fromMoon.Object().SetPose({3, 0, 0}, Euler(-50, 0, 0));
+    const float left = Seen({-3, 0, 0}).g, right = Seen({3, 0, 0}).g;
+    EXPECT_GT(std::max(left, right), std::min(left, right) * 1.2f) << left << " and " << right;
+    EXPECT_LT(std::max(left, right), 0.97f) << "the brighter slope is not cut flat";
+
+    air.sunIntensity = 0;
+    air.ambientSky = air.ambientGround = kBlack;
+    toMoon.SetEnabled(false);
+    fromMoon.SetEnabled(false);
+    Show(SquareMesh(5), {-3, -2, 0});
+    Show(SquareMesh(8), {3, -16, 0});
+    const Vec3 near = Seen({-3, -2, 0}), far = Seen({3, -16, 0});
+    EXPECT_GT(near.g, 0.4f) << "their own lamp lights what is close";
+    EXPECT_GT(near.g, far.g * 1.3f);
+    EXPECT_GT(near.g, near.r * 2.5f) << "in the phosphor's green";
+}
+
 TEST_F(Drawing, AFigureFollowsItsBones) {
     MeshData mesh = SquareMesh(2, kRed);
     mesh.bones = {{"Root"}, {"Hand"}};

@@ -157,7 +157,7 @@ void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<
         frame.triangleAllowance -= (*camera)->triangles;
     }
     for (auto camera = leading; camera != cameras.end(); ++camera) DrawCamera(**camera, target, camera == leading);
-    if (frame.nightVision) painter.PaintGoggles(target);
+    if (frame.nightVision) SeeThroughGoggles(target);
     Blur(target);
 }
 
@@ -262,14 +262,24 @@ void FrameDrawer::Blur(const TargetView& target) {
         lingering.Add({0, 0, lastFrame.Size().x, lastFrame.Size().y}, kWhite.WithAlpha(frame.motionBlur), &lastFrame,
                       {0, 1, 1, -1});
         painter.PaintQuads(target, lingering);
-    } else {
-        lastFrame = PictureData(target.width, target.height);
-        lastFrame.mipmapped = false;
+    }
+    Keep(target, lastFrame);
+}
+
+void FrameDrawer::SeeThroughGoggles(const TargetView& target) {
+    Keep(target, beforeGoggles);
+    painter.PaintGoggles(target, beforeGoggles);
+}
+
+void FrameDrawer::Keep(const TargetView& target, PictureData& picture) {
+    if (picture.Size() != Vec2(target.width, target.height)) {
+        picture = PictureData(target.width, target.height);
+        picture.mipmapped = false;
     }
     const TargetView& resolved = OffscreenTarget::Fit(blurSource, target.width, target.height, 0, target.alpha).View();
     target.CopyTo(resolved);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
-    BindPicture(lastFrame);
+    BindPicture(picture);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, target.width, target.height, 0);
 }
 

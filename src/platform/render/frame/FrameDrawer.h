@@ -40,6 +40,10 @@ private:
     void DrawIntoPicture(Camera& camera);
     void DrawProbe(ReflectionProbe& probe);
     void Blur(const TargetView& target);
+    /// Turns what the cameras drew into the goggles' picture.
+    void SeeThroughGoggles(const TargetView& target);
+    /// Copies `target` into `picture`, sized to it.
+    void Keep(const TargetView& target, PictureData& picture);
     PassOptions OptionsAt(Vec3 eye, bool withProbe) const;
 
     Painter& painter;
@@ -52,6 +56,7 @@ private:
     std::optional<OffscreenTarget> blurSource;
     std::optional<OffscreenTarget> probeFace;
     PictureData lastFrame;
+    PictureData beforeGoggles;
 };
 
 }  // namespace korvane

@@ -11,9 +11,16 @@ namespace {
 constexpr size_t kLampsPerView = 32;
 constexpr float kSkyInFog = 0.7f;
 constexpr float kConeSoftness = 0.35f;  // the share of a cone's angle over which it fades
-constexpr Vec3 kAmplifiedAmbient{0.75f};
-constexpr float kAmplifiedExposure = 1.8f;
+// Goggles amplify what light there is until the view's even light reaches a working level, as a tube's own
+// brightness control does, so that the moon still models the ground; their infrared lamp then lights what is near
+// and what faces the wearer, and fades with distance.
+constexpr float kGoggleLevel = 0.4f;  // of the even light's brightness, after the gain
+constexpr float kGreatestGain = 14;
+constexpr float kIlluminatorRange = 32;
+constexpr float kIlluminatorLevel = 0.75f;  // after the gain
+constexpr float kFigureLift = 0.5f;         // people stand out brighter than what is round them, after the gain
 constexpr Vec3 kAmplifiedFog{0.16f};
+constexpr Vec3 kBrightness{0.3f, 0.56f, 0.14f};
 
 Vec3 Linear(Color color) { return color.ToVec3() * color.ToVec3(); }
 
@@ -35,17 +42,18 @@ Lighting::Lighting(const View& view, const Atmosphere& air, const std::vector<La
     const bool foggy = air.fog && !view.IsOrthographic();
     const bool linear = air.fogMode == FogMode::Linear;
     const Vec3 sun = Linear(air.sunColor) * air.sunIntensity;
-    const Vec3 boost = nightVision ? kAmplifiedAmbient : kZero;
-    const Vec3 above = Linear(air.ambientSky) + boost;
-    const Vec3 below = Linear(air.ambientGround) + boost * 0.5f;
+    const Vec3 above = Linear(air.ambientSky);
+    const Vec3 below = Linear(air.ambientGround);
     const Vec3 horizon = (air.fog ? air.fogColor : sky.horizon).ToVec3() + (nightVision ? kAmplifiedFog : kZero);
-    const float exposure = air.exposure * (nightVision ? kAmplifiedExposure : 1);
+    const float seen = Dot((above + below) * 0.5f + sun * 0.35f, kBrightness) * air.exposure;
+    const float gain = nightVision ? std::clamp(kGoggleLevel / std::max(seen, 0.001f), 1.f, kGreatestGain) : 1;
+    const float exposure = air.exposure * gain;
     uniforms = {
         Vec4(view.eye, Time::Now()),
         Vec4(air.ToSun(), air.wind),
         Vec4(sun, air.bakedLight),
         Vec4(above, exposure),
-        Vec4(below, 0),
+        Vec4(below, nightVision ? kFigureLift / exposure : 0),
         Vec4(horizon, 0),
         Vec4(air.fogStart, foggy && linear ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
              foggy && !linear ? air.fogDensity : 0, 0),
@@ -54,6 +62,10 @@ Lighting::Lighting(const View& view, const Atmosphere& air, const std::vector<La
     };
     evenLight = ((above + below) * 0.5f + sun * 0.35f) * exposure;
     ChooseLamps(view, candidates);
+    if (nightVision) {
+        lamps.insert(lamps.begin(), {eye, kIlluminatorRange, Vec3(kIlluminatorLevel / exposure), kZero, 1, false});
+        lamps.resize(std::min(lamps.size(), kLampsPerView));
+    }
 }
 
 void Lighting::ChooseLamps(const View& view, const std::vector<Lamp*>& candidates) {

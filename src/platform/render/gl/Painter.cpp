@@ -290,13 +290,13 @@ void Painter::PaintQuads(const TargetView& target, const QuadBatch& quads) {
         PaintSprites({run.picture, 0, 1, true, run.firstVertex, run.vertexCount});
 }
 
-void Painter::PaintGoggles(const TargetView& target) {
+void Painter::PaintGoggles(const TargetView& target, const PictureData& drawn) {
     target.Bind();
     Begin({});
     glUniform4f(Use("goggles", 0).view, 0, 0, 0, Time::Now());
+    BindPicture(drawn);
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    SetBlending(false);
     PaintScreenTriangle();
 }
 

@@ -36,7 +36,8 @@ public:
     void PaintDepth(MeshQueue& queue, const Mat4& viewProjection);
     /// In the target's pixels, over all that is there.
     void PaintQuads(const TargetView& target, const QuadBatch& quads);
-    void PaintGoggles(const TargetView& target);
+    /// Redraws `drawn`, a copy of what the target holds, as the goggles show it.
+    void PaintGoggles(const TargetView& target, const PictureData& drawn);
 
     DrawCounts counts;
 
