@@ -17,8 +17,8 @@ constexpr float kConeSoftness = 0.35f;  // the share of a cone's angle over whic
 constexpr float kGoggleLevel = 0.4f;  // of the even light's brightness, after the gain
 constexpr float kGreatestGain = 14;
 constexpr float kIlluminatorRange = 32;
-constexpr float kIlluminatorLevel = 0.75f;  // after the gain
-constexpr float kFigureLift = 0.5f;         // people stand out brighter than what is round them, after the gain
+constexpr float kIlluminatorLevel = 0.6f;  // after the gain
+constexpr float kFigureLift = 0.5f;        // people stand out brighter than what is round them, after the gain
 constexpr Vec3 kAmplifiedFog{0.16f};
 constexpr Vec3 kBrightness{0.3f, 0.56f, 0.14f};
 
