@@ -415,6 +415,29 @@ TEST_F(Enemies, AFallenBodyIsPinnedWhereItComesToRestOrAtTheLatestAfterItsLonges
     EXPECT_NEAR(fall(true).first, RestingLimbs().longestFall, 0.1f) << "a limb that never stops is held all the same";
 }
 
+TEST_F(Enemies, RiflesDroppedOnThePortsConcreteLieOnIt) {
+    // The yard is one mesh of wide, level triangles, on which a rifle that landed tumbling used to rock on a single
+    // point of contact, work its way in and drop through.
+    Drive("pref playerDamage 0\nmission 28\nidle 1");
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<CharacterDamage>> men;
+        for (int i = 0; i < 10; ++i) {
+            const Vec3 at(-60 + i * 12.f + round * 0.37f, 0, -8.5f + round * 0.5f);
+            men.push_back(Place<CharacterDamage>("Rifleman", at, round * 40.f + i * 17.f));
+        }
+        Wait(0.3f);
+        std::vector<Ref<Collider>> rifles;
+        for (const Ref<CharacterDamage>& man : men) {
+            rifles.push_back(man->Object().FindDescendant("Gun")->Get<Collider>());
+            man->Die();
+        }
+        Wait(2);
+        for (const Ref<Collider>& rifle : rifles) {
+            EXPECT_GT(rifle->WorldBounds().Centre().y, 0) << "round " << round << ", man " << &rifle - rifles.data();
+        }
+    }
+}
+
 TEST_F(Enemies, PlacedEnemiesAreWrittenOutAsAWave) {
     Drive("show Placed\ncall TemperoryEnemyConfiguration.GetWaveChildParameters");
     const Json table = *ReadPropertyList(*ReadFile(userFolder.Location() / "Resources/Plists/GameConfigurations.txt"));

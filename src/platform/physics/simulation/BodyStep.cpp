@@ -66,15 +66,34 @@ void BodyState::StopAtWalls(const btTransform& before) {
     const float radius = innerRadius(widest) * kSweptShare;
     const btVector3 motion = body.getWorldTransform().getOrigin() - before.getOrigin();
     const float length = motion.length();
-    if (length <= radius) return;
+    if (length == 0) return;
 
-    const Convex ball = Convex::Sphere(before * LocalPose(*widest).getOrigin(), radius);
+    const btVector3 centre = before * LocalPose(*widest).getOrigin();
+    const btVector3 direction = motion / length;
     const auto blocks = [&](const Solid& other) { return !other.IsTrigger() && widest->Meets(other); };
-    // A trigger pauses at the wall for one step, long enough to report it.
-    const StartInside startInside = widest->IsTrigger() ? StartInside::Ignore : StartInside::Block;
-    const auto wall = PhysicsWorld::Get().solids.Cast(ball, motion / length, length, LayersMet(), blocks, startInside);
-    if (!wall || (widest->IsTrigger() && wall->distance == 0)) return;
-    body.getWorldTransform().setOrigin(before.getOrigin() + motion * (wall->distance / length));
+    if (length > radius) {
+        // A trigger pauses at the wall for one step, long enough to report it.
+        const StartInside startInside = widest->IsTrigger() ? StartInside::Ignore : StartInside::Block;
+        const auto wall = PhysicsWorld::Get().solids.Cast(Convex::Sphere(centre, radius), direction, length,
+                                                          LayersMet(), blocks, startInside);
+        if (wall && !(widest->IsTrigger() && wall->distance == 0)) {
+            body.getWorldTransform().setOrigin(before.getOrigin() + motion * (wall->distance / length));
+            return;
+        }
+    }
+    // Whatever else a body does, its centre never passes into the scenery. A thin one that rocks its way into the
+    // ground would be pushed on through it once its centre is past the surface, for the far side of a surface pushes
+    // the other way. It keeps to its side, and slides along the surface if it moves along it. A vehicle keeps to its
+    // wheels instead.
+    if (widest->IsTrigger() || vehicle) return;
+    const auto isScenery = [&](const Solid& other) { return other.IsScenery() && blocks(other); };
+    const auto surface =
+        PhysicsWorld::Get().solids.Cast(Convex::Sphere(centre, 0), direction, length, LayersMet(), isScenery);
+    if (!surface || surface->normal.dot(motion) >= 0) return;
+    const btVector3& normal = surface->normal;
+    body.getWorldTransform().setOrigin(body.getWorldTransform().getOrigin() - normal * normal.dot(motion));
+    const btVector3 velocity = body.getLinearVelocity();
+    body.setLinearVelocity(velocity - normal * std::min(0.f, velocity.dot(normal)));
 }
 
 void BodyState::StepWalking(float seconds) {
