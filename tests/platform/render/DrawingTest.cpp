@@ -80,6 +80,17 @@ TEST_F(Drawing, CamerasKeepToTheirLayersOrderAndClearMode) {
     EXPECT_THAT(Seen({2, 0, 0}), Shows(kBlue));
     weapon.depth = -1;
     EXPECT_THAT(Seen(), Shows(kRed));
+
+    weapon.clearMode = ClearMode::Depth;
+    weapon.depth = 1;
+    ShowFlat(1, kBlue, {0, -1, 0}).Object().SetLayer(9);
+    Camera& sight = camera.Object().Add<Camera>();
+    sight.layers = {9};
+    sight.clearMode = ClearMode::Depth;
+    sight.depth = 2;
+    EXPECT_THAT(Seen(), Shows(kBlue)) << "the last camera over all, though what it sees lies furthest";
+    EXPECT_THAT(Seen({0.8f, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({2, 0, 0}), Shows(kRed));
 }
 
 TEST_F(Drawing, ACamerasTargetShowsUprightInTheInterface) {

@@ -39,6 +39,7 @@ constexpr float kDetailDrop = 0.92f;
 constexpr float kDetailRecovery = 0.004f;  // a frame
 constexpr int kRecoveryWait = 120;         // frames after the detail had to drop
 constexpr float kComfortableShare = 0.85f;
+constexpr float kFrontShare = 1.f / 16;  // of the depth buffer, for the cameras drawn over the leading one
 
 const QualityLevel& LevelOf(Quality quality) { return kLevels[static_cast<int>(quality)]; }
 
@@ -147,38 +148,74 @@ void FrameDrawer::DrawScreenCameras(const TargetView& target, const std::vector<
         if ((*camera)->clearMode != ClearMode::Depth) leading = camera;
     }
     if (cameras.empty() || (*leading)->clearMode == ClearMode::Depth) painter.Clear(target, kBlack);
-
-    frame.triangleAllowance =
-        LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
-    for (auto camera = leading; camera != cameras.end(); ++camera) {
-        if (camera == leading) continue;
-        // What a later camera draws is counted first, fresh: a gun being raised or changed differs by thousands.
-        DrawCamera(**camera, target, false, true);
-        frame.triangleAllowance -= (*camera)->triangles;
-    }
-    for (auto camera = leading; camera != cameras.end(); ++camera) DrawCamera(**camera, target, camera == leading);
+    if (!cameras.empty()) DrawLayered(target, leading, cameras.end());
     if (frame.nightVision) SeeThroughGoggles(target);
     Blur(target);
 }
 
-void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool leading, bool countOnly) {
+void FrameDrawer::DrawLayered(const TargetView& target, CameraOrder leading, CameraOrder end) {
+    frame.triangleAllowance =
+        LevelOf(frame.quality).triangles - painter.counts.triangles - std::ssize(overlay.Vertices()) / 3;
+    // What a later camera draws is counted first, fresh: a gun being raised or changed differs by thousands.
+    std::vector<std::unique_ptr<CameraPass>> nearer;
+    for (auto camera = leading + 1; camera != end; ++camera) {
+        nearer.push_back(Gather(**camera, false));
+        frame.triangleAllowance -= (*camera)->triangles;
+    }
+    const std::unique_ptr<CameraPass> main = Gather(**leading, true);
+    BeginPainting(**leading, *main, target);
+
+    // The later cameras draw over the leading one, so their solid parts go first, each into a share of the depth
+    // buffer in front of those drawn before it: whatever the gun in the hands hides is then never shaded. Their
+    // blended parts follow the leading camera's, over what lies behind them.
+    const float slice = kFrontShare / static_cast<float>(std::max<size_t>(nearer.size(), 1));
+    const auto optionsOf = [&](const CameraPass& pass, size_t index) {
+        PassOptions options = OptionsAt(pass.view.eye, true);
+        const auto fromFront = static_cast<float>(nearer.size() - 1 - index);
+        options.depthRange = index < nearer.size() ? Vec2(fromFront * slice, (fromFront + 1) * slice)
+                                                   : Vec2(nearer.empty() ? 0 : kFrontShare, 1);
+        return options;
+    };
+    for (size_t index = nearer.size(); index-- > 0;) {
+        Settle(**(leading + 1 + index));
+        painter.PaintSolid(target, *nearer[index]->list, nearer[index]->lighting, optionsOf(*nearer[index], index));
+    }
+    painter.Paint(target, *main->list, main->lighting, optionsOf(*main, nearer.size()));
+    for (size_t index = 0; index < nearer.size(); ++index) {
+        painter.PaintTranslucent(target, *nearer[index]->list, nearer[index]->lighting,
+                                 optionsOf(*nearer[index], index));
+    }
+}
+
+FrameDrawer::CameraPass::CameraPass(const Camera& camera, const Atmosphere& air, bool nightVision)
+    : view(camera.Position(), camera.Rotation(), camera.ProjectionMatrix(), camera.layers),
+      lighting(view, air, RenderWorld::Get().lamps, nightVision) {}
+
+void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool leading) {
+    const std::unique_ptr<CameraPass> pass = Gather(camera, leading);
+    BeginPainting(camera, *pass, target);
+    painter.Paint(target, *pass->list, pass->lighting, OptionsAt(pass->view.eye, true));
+}
+
+std::unique_ptr<FrameDrawer::CameraPass> FrameDrawer::Gather(Camera& camera, bool leading) {
     const QualityLevel& level = LevelOf(frame.quality);
-    View view(camera.Position(), camera.Rotation(), camera.ProjectionMatrix(), camera.layers);
+    auto pass = std::make_unique<CameraPass>(camera, *frame.air, frame.nightVision);
+    View& view = pass->view;
+    std::optional<DrawList>& list = pass->list;
     if (!camera.orthographic) view.sight = frame.air->SightDistance();
     view.showsSky = camera.clearMode == ClearMode::Sky;
     const float zoom = camera.orthographic ? 1 : std::max(view.projection[1][1] / kOrdinaryLens, 1.f);
-    Lighting lighting(view, *frame.air, RenderWorld::Get().lamps, frame.nightVision);
-    if (frame.rehearsal) lighting.AddDarkLamp();
-    const bool shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
+    if (frame.rehearsal) pass->lighting.AddDarkLamp();
+    pass->shadowed = leading && frame.air->shadows && frame.air->sunIntensity > 0;
+    pass->leading = leading;
 
     // A narrower lens draws things finer; the least detail is that of the whole view, so a scope can coarsen as far.
     const float leastDetail = kLeastDetail / zoom;
     camera.detail = std::max(camera.detail, leastDetail);
-    std::optional<DrawList> list;
     while (true) {
         view.detail = level.detail * zoom * camera.detail;
-        list.emplace(view, lighting, &camera);
-        if (shadowed) list->GatherCasters(level.casterReach * zoom * camera.detail);
+        list.emplace(view, pass->lighting, &camera);
+        if (pass->shadowed) list->GatherCasters(level.casterReach * zoom * camera.detail);
         Collect(*list, *frame.air);
         camera.triangles = list->Triangles();
         if (!leading || camera.triangles < frame.triangleAllowance) break;
@@ -191,7 +228,10 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
             break;
         }
     }
-    if (countOnly) return;
+    return pass;
+}
+
+void FrameDrawer::Settle(Camera& camera) {
     // A patch's levels can differ by many thousands of triangles, so a view that has just had to draw coarser may well
     // be far under the budget; it waits before trying the finer level again, or what lies at the edge of a level
     // would switch back and forth. A new scene or quality starts without the wait.
@@ -201,11 +241,15 @@ void FrameDrawer::DrawCamera(Camera& camera, const TargetView& target, bool lead
     } else if (camera.triangles < frame.triangleAllowance * kComfortableShare) {
         camera.detail = std::min(camera.detail + kDetailRecovery, 1.f);
     }
+}
 
-    if (shadowed) shadows.Update(*list, frame.air->ToSun(), level.shadowSize);
-    if (leading && frame.rehearsal) painter.RehearseFading(target, *list, lighting, OptionsAt(view.eye, true));
+void FrameDrawer::BeginPainting(Camera& camera, CameraPass& pass, const TargetView& target) {
+    Settle(camera);
+    if (pass.shadowed) shadows.Update(*pass.list, frame.air->ToSun(), LevelOf(frame.quality).shadowSize);
+    if (pass.leading && frame.rehearsal) {
+        painter.RehearseFading(target, *pass.list, pass.lighting, OptionsAt(pass.view.eye, true));
+    }
     painter.Clear(target, camera.clearMode == ClearMode::Color ? std::optional(camera.background) : std::nullopt);
-    painter.Paint(target, *list, lighting, OptionsAt(view.eye, true));
 }
 
 PassOptions FrameDrawer::OptionsAt(Vec3 eye, bool withProbe) const {

@@ -31,12 +31,32 @@ private:
         int triangleAllowance = std::numeric_limits<int>::max();
     };
 
+    /// What one camera draws, kept from when it is gathered until it is painted.
+    struct CameraPass {
+        View view;
+        Lighting lighting;
+        std::optional<DrawList> list;
+        bool leading = false;
+        bool shadowed = false;
+
+        CameraPass(const Camera& camera, const Atmosphere& air, bool nightVision);
+    };
+
     void BeginFrame(Quality quality, bool smooth);
     void Draw(const TargetView& target);
+    using CameraOrder = std::vector<Camera*>::const_iterator;
+
     void DrawScreenCameras(const TargetView& target, const std::vector<Camera*>& cameras);
-    /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget;
-    /// `countOnly` finds what a camera would draw and leaves it at that.
-    void DrawCamera(Camera& camera, const TargetView& target, bool leading, bool countOnly = false);
+    /// The leading camera and those after it, which draw over it.
+    void DrawLayered(const TargetView& target, CameraOrder leading, CameraOrder end);
+    /// The `leading` camera of a frame decides what casts shadows and fits its detail to the triangle budget.
+    void DrawCamera(Camera& camera, const TargetView& target, bool leading);
+    /// Finds what a camera draws, and counts its triangles.
+    std::unique_ptr<CameraPass> Gather(Camera& camera, bool leading);
+    /// Lets a camera that is well within the budget draw finer again.
+    void Settle(Camera& camera);
+    /// Brings the shadows up to date for the pass and clears the target as the camera asks.
+    void BeginPainting(Camera& camera, CameraPass& pass, const TargetView& target);
     void DrawIntoPicture(Camera& camera);
     void DrawProbe(ReflectionProbe& probe);
     void Blur(const TargetView& target);

@@ -127,12 +127,27 @@ Program& Painter::Use(std::string_view shader, unsigned switches) {
 }
 
 void Painter::Paint(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options) {
+    PaintSolid(target, list, lighting, options);
+    PaintTranslucent(target, list, lighting, options);
+}
+
+void Painter::PaintSolid(const TargetView& target, DrawList& list, const Lighting& lighting,
+                         const PassOptions& options) {
     if (!std::exchange(hasPatterns, true)) LoadPatterns(patterns);
     target.Bind();
     Begin({Oriented(list.Viewpoint().ViewProjection(), target), &lighting, &options, &list.meshes});
     list.meshes.Sort();
     SendInstances(list.meshes);
-    const size_t solidCopies = PaintSolids();
+    PaintSolids();
+}
+
+void Painter::PaintTranslucent(const TargetView& target, DrawList& list, const Lighting& lighting,
+                               const PassOptions& options) {
+    target.Bind();
+    Begin({Oriented(list.Viewpoint().ViewProjection(), target), &lighting, &options, &list.meshes});
+    SendInstances(list.meshes);  // another list may have been painted since its solid half
+    size_t solidCopies = 0;
+    for (const MeshBatch& batch : list.meshes.solid) solidCopies += batch.copies.size();
     if (list.Viewpoint().showsSky) PaintSky(list.Viewpoint(), target.topFirst);
     PaintBlended(list, solidCopies);
 }
@@ -227,22 +242,41 @@ void Painter::PaintBlended(DrawList& list, size_t firstInstance) {
 void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
     const MeshState& state = batch.state;
     const Program& program = Use(IsRough(state, pass.options) ? "rough" : "mesh", SwitchesFor(state, pass.options));
-    SetUniform(program.material, MaterialUniforms(state));
     if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
+    Place(batch, program, firstInstance);
+}
+
+void Painter::Place(const MeshBatch& batch, const Program& program, size_t firstInstance) {
+    const MeshState& state = batch.state;
+    SetUniform(program.material, MaterialUniforms(state));
     if (state.firstBoneRow >= 0) {
         SetUniform(program.bones,
                    std::span(pass.queue->boneRows).subspan(state.firstBoneRow, state.mesh->bones.size() * 3));
     }
     if (state.picture) BindPicture(*state.picture);
-    SetCapability(GL_DEPTH_TEST, !state.material->throughWalls);
+    GLboolean writing = GL_FALSE;
+    if (TestDepth(state.material->throughWalls)) {  // and like a test that is off, it leaves the depth as it is
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &writing);
+        glDepthMask(GL_FALSE);
+    }
     SetCapability(GL_CULL_FACE, !state.material->twoSided && (pass.options || !state.mesh->fixed));
     glCullFace(state.mirrored ? GL_FRONT : GL_BACK);
     state.mesh->gpu.Obtain<GpuMesh>(*state.mesh).Bind(instances, firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, state.part->indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(state.part->firstIndex * sizeof(uint32_t)),
                             batch.copies.size());
+    if (writing) glDepthMask(GL_TRUE);
     ++counts.drawCalls;
     counts.triangles += state.part->indexCount / 3 * batch.copies.size();
+}
+
+bool Painter::TestDepth(bool throughWalls) {
+    const Vec2 range = pass.options ? pass.options->depthRange : Vec2(0, 1);
+    // Through walls, all of it lies at the front of the pass's share: only what a nearer pass drew hides it.
+    const bool behindNearer = throughWalls && range.x > 0;
+    SetCapability(GL_DEPTH_TEST, !throughWalls || behindNearer);
+    glDepthRangef(range.x, throughWalls ? range.x : range.y);
+    return behindNearer;
 }
 
 void Painter::PaintSky(const View& view, bool topFirst) {
@@ -256,7 +290,7 @@ void Painter::PaintSky(const View& view, bool topFirst) {
                          air.sunColor.ToVec4() * std::min(air.sunIntensity, 1.f)};
     SetUniform(program.lens, lens);
     SetUniform(program.sky, look);
-    glEnable(GL_DEPTH_TEST);
+    TestDepth(false);
     glDepthMask(GL_FALSE);
     PaintScreenTriangle();
 }
@@ -273,7 +307,7 @@ void Painter::PaintSprites(const SpriteGroup& group) {
     const Program& program = Use("sprite", group.picture ? kPictureSwitch : 0u);
     glUniform4f(program.material, group.brightness, group.brightness, group.brightness, 1);
     if (group.picture) BindPicture(*group.picture);
-    SetCapability(GL_DEPTH_TEST, !group.throughWalls);
+    TestDepth(group.throughWalls);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(spriteLayout);
     glDrawArrays(GL_TRIANGLES, group.firstVertex, group.vertexCount);

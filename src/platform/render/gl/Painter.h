@@ -18,6 +18,9 @@ struct PassOptions {
     unsigned switches = 0;
     /// `uShadow` of mesh.glsl.
     std::array<Vec4, 4> shadow{};
+    /// The share of the depth buffer that the pass keeps to, from near to far. What is drawn through walls is hidden
+    /// only by what a pass nearer the front drew.
+    Vec2 depthRange{0, 1};
 };
 
 /// Turns lists into draw calls. It belongs to the context, and like it lasts as long as the process.
@@ -28,6 +31,11 @@ public:
 
     void Clear(const TargetView& target, std::optional<Color> color);
     void Paint(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options);
+    /// The solid half of `Paint`.
+    void PaintSolid(const TargetView& target, DrawList& list, const Lighting& lighting, const PassOptions& options);
+    /// The rest of `Paint`, the sky and what is blended, after `PaintSolid` of the same list.
+    void PaintTranslucent(const TargetView& target, DrawList& list, const Lighting& lighting,
+                          const PassOptions& options);
     /// Has the shaders for fading a figure or a prop compiled now, and not when the first body fades in a fight.
     /// It changes only the target's depth; `lighting` must hold a lamp.
     void RehearseFading(const TargetView& target, const DrawList& list, const Lighting& lighting,
@@ -59,6 +67,9 @@ private:
     size_t PaintSolids();
     void PaintBlended(DrawList& list, size_t firstInstance);
     void PaintBatch(const MeshBatch& batch, size_t firstInstance);
+    void Place(const MeshBatch& batch, const Program& program, size_t firstInstance);
+    /// Whether it had to test the depth of what is drawn through walls.
+    bool TestDepth(bool throughWalls);
     void PaintSky(const View& view, bool topFirst);
     void PaintSprites(const SpriteGroup& group);
     void PaintScreenTriangle();
