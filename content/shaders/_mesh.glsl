@@ -99,8 +99,9 @@ vec2 PictureCoordinates() {
     return mix(aUv, vec2(planar.x, -planar.y), PROJECTED) * UV_SCALE + UV_OFFSET;
 }
 
-// Ambient light, baked lamps and glow; in w, how open the vertex lies to the sky.
-vec4 SteadyLight(vec3 normal, float range) {
+// Ambient light, baked lamps, the goggles' lamp and glow; in w, how open the vertex lies to the sky. `facing` is how
+// squarely the surface faces the eye.
+vec4 SteadyLight(vec3 normal, float range, float facing) {
     float openness = aLight.a * aInstanceLight.a;
     vec3 lamps = (aLight.rgb * aLight.rgb + aInstanceLight.rgb * aInstanceLight.rgb) * 4.0 * BAKED_LIGHT;
     vec3 ambient = mix(AMBIENT_GROUND, AMBIENT_SKY, normal.y * 0.5 + 0.5) * (1.0 + 0.18 * dot(normal.xz, TO_SUN.zx));
@@ -111,6 +112,10 @@ vec4 SteadyLight(vec3 normal, float range) {
 #ifdef FIGURE
     own += FIGURE_LIFT;
 #endif
+    // The goggles' lamp falls off with distance as a lamp does; lit at the vertices, it costs no pixel anything.
+    float share = range * range * GOGGLE_LAMP_REACH;
+    float window = max(1.0 - share, 0.0);
+    own += GOGGLE_LAMP * (window * window / (1.0 + 4.0 * share)) * max(facing * 0.8 + 0.2, 0.0);
     return vec4(ambient * mix(0.12, 1.0, openness) + lamps + own, openness);
 }
 

@@ -14,9 +14,11 @@ uniform vec4 uView[9];
 #define AMBIENT_GROUND uView[4].rgb
 #define FIGURE_LIFT uView[4].w  // light that people give back to the goggles
 #define FOG_COLOR uView[5].rgb
+#define GOGGLE_LAMP uView[5].w  // the goggles' own lamp at the eye, while they are worn
 #define FOG_START uView[6].x
 #define FOG_PER_METRE uView[6].y
 #define FOG_DENSITY uView[6].z
+#define GOGGLE_LAMP_REACH uView[6].w  // one over its range squared
 #define HAZE_COLOR uView[7].rgb
 #define ZENITH uView[8].rgb
 #define SKY_IN_FOG uView[8].w

@@ -37,7 +37,8 @@ void main() {
     vColor = aColor * aTint * MATERIAL_COLOR;
 #ifndef UNLIT
     vNormal = normalize(vec4(aNormal, 0.0) * placement);
-    vLight = SteadyLight(vNormal, length(fromEye));
+    float range = length(fromEye) + 0.0001;
+    vLight = SteadyLight(vNormal, range, -dot(vNormal, fromEye) / range);
 #ifdef PATTERN
     vec4 surface = uSurfaces[int(aTraits.x)];
     vec3 tilt = abs(aNormal);

@@ -24,7 +24,7 @@ void main() {
     vec3 direction = fromEye / range;
     vec3 normal = normalize(vec4(aNormal, 0.0) * placement);
     float facing = dot(normal, TO_SUN);
-    vec4 steady = SteadyLight(normal, range);
+    vec4 steady = SteadyLight(normal, range, -dot(normal, direction));
     vec3 sun = SUN_LIGHT * Sunlit(facing, -direction, steady.w);
 #ifndef SHADOWS
     sun *= steady.w;

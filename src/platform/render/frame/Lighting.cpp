@@ -54,18 +54,14 @@ Lighting::Lighting(const View& view, const Atmosphere& air, const std::vector<La
         Vec4(sun, air.bakedLight),
         Vec4(above, exposure),
         Vec4(below, nightVision ? kFigureLift / exposure : 0),
-        Vec4(horizon, 0),
+        Vec4(horizon, nightVision ? kIlluminatorLevel / exposure : 0),
         Vec4(air.fogStart, foggy && linear ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
-             foggy && !linear ? air.fogDensity : 0, 0),
+             foggy && !linear ? air.fogDensity : 0, nightVision ? 1 / (kIlluminatorRange * kIlluminatorRange) : 0),
         Vec4(glm::max(air.sunColor.ToVec3() - horizon * 0.85f, 0.f) * air.haze * std::min(air.sunIntensity, 1.5f), 0),
         Vec4(sky.zenith.ToVec3(), view.showsSky ? kSkyInFog : 0),
     };
     evenLight = ((above + below) * 0.5f + sun * 0.35f) * exposure;
     ChooseLamps(view, candidates);
-    if (nightVision) {
-        lamps.insert(lamps.begin(), {eye, kIlluminatorRange, Vec3(kIlluminatorLevel / exposure), kZero, 1, false});
-        lamps.resize(std::min(lamps.size(), kLampsPerView));
-    }
 }
 
 void Lighting::ChooseLamps(const View& view, const std::vector<Lamp*>& candidates) {
