@@ -90,7 +90,7 @@ TEST(Model, AWallShutFarShowsItsWindowsAsSolidPanesFromFurthestOff) {
     // The door stays open, but each window is wall again, the band at the wall's foot runs on under it, and its pane
     // is a face a centimetre proud of either side of the wall.
     const Geometry& far = shut.levels[2].geometry;
-    EXPECT_EQ(far.FaceCount(), doorOnly.levels[0].geometry.FaceCount() + 2 * 4);
+    EXPECT_LT(far.FaceCount(), doorOnly.levels[0].geometry.FaceCount());
     const auto frontAboveTheBand = [](const Geometry& geometry) {
         float front = 0;
         for (const MeshVertex& vertex : geometry.vertices) {
@@ -99,6 +99,17 @@ TEST(Model, AWallShutFarShowsItsWindowsAsSolidPanesFromFurthestOff) {
         return front;
     };
     EXPECT_NEAR(frontAboveTheBand(far), frontAboveTheBand(doorOnly.levels[0].geometry) + 0.01f, 0.001f);
+    // Nor is anything left that only the ground or a corner would hide.
+    for (const auto& [material, faces] : far.faces) {
+        for (const glm::uvec3 face : faces) {
+            const auto corner = [&](int i) { return far.vertices[face[i]].position; };
+            const Vec3 centre = (corner(0) + corner(1) + corner(2)) / 3.f;
+            const Vec3 facing = Normalized(Cross(corner(1) - corner(0), corner(2) - corner(0)));
+            EXPECT_FALSE(facing.y < -0.5f && centre.y < 0.01f) << "under the wall at " << centre.x << " " << centre.z;
+            EXPECT_FALSE(std::abs(centre.x) > 2.7f && std::abs(centre.z) > 2.7f && std::abs(facing.y) < 0.5f)
+                << "in a corner at " << centre.x << " " << centre.y << " " << centre.z;
+        }
+    }
 }
 
 TEST(Model, MistakesAreReportedWithTheirLine) {

@@ -27,9 +27,12 @@ struct Stretch {
     Vec3 from, to;
     /// Across the wall at each end, slanted to meet its neighbour.
     Vec3 fromMitre, toMitre;
+    /// Whether the end meets the next stretch, which hides it.
+    bool joinedFrom = false, joinedTo = false;
     std::vector<Opening> openings;
 
     float Length() const { return korvane::Length(Horizontal(to - from)); }
+    Vec3 Along() const { return Normalized(Horizontal(to - from)); }
     Vec3 Across() const { return Normalized(Cross(kUp, to - from)); }
 
     /// An outline in metres along and up the wall, given thickness.
@@ -57,6 +60,7 @@ std::vector<Stretch> Stretches(const std::vector<Vec3>& corners, bool closed) {
         Stretch &before = stretches[i], &after = stretches[(i + 1) % stretches.size()];
         const float sharpness = std::max(1 + Dot(before.Across(), after.Across()), 0.3f);
         before.toMitre = after.fromMitre = (before.Across() + after.Across()) / sharpness;
+        before.joinedTo = after.joinedFrom = true;
     }
     return stretches;
 }
@@ -94,8 +98,8 @@ Site TrimSite(const Site& site, const Node& part) {
     return PartSite(trim, part, {"size"});
 }
 
-/// Fills the wall between two heights, leaving out its openings.
-void AddCourse(const Stretch& stretch, Vec2 heights, float thickness, const Site& site) {
+/// The wall between two heights, leaving out its openings.
+Shell Course(const Stretch& stretch, Vec2 heights, float thickness) {
     Shell course;
     float reached = 0;
     for (const Opening& opening : stretch.openings) {
@@ -110,7 +114,11 @@ void AddCourse(const Stretch& stretch, Vec2 heights, float thickness, const Site
         reached = opening.right;
     }
     course.Add(stretch.Block(reached, stretch.Length(), heights.x, heights.y, thickness));
-    site.Add(course);
+    return course;
+}
+
+void AddCourse(const Stretch& stretch, Vec2 heights, float thickness, const Site& site) {
+    site.Add(Course(stretch, heights, thickness));
 }
 
 void AddFrame(const Stretch& stretch, const Opening& opening, const Node& frame, float thickness, const Site& site) {
@@ -153,6 +161,23 @@ Shell Faces(Shell block, const Stretch& stretch) {
     return block;
 }
 
+/// A shut wall without its underside, and without its ends where they meet the next stretch: from far off nobody sees
+/// them.
+Shell Unseen(Shell course, const Stretch& stretch, float thickness) {
+    constexpr float kFacing = 0.5f, kLevel = 0.01f;
+    const float foot = course.Extent().min.y;
+    std::erase_if(course.faces, [&](glm::uvec3 face) {
+        const Vec3 facing = Normalized(course.Facing(face));
+        const float along = Dot(course.Centre(face) - stretch.from, stretch.Along());
+        const bool isEnd =
+            std::abs(Dot(facing, stretch.Along())) > kFacing &&
+            ((stretch.joinedFrom && along < thickness) || (stretch.joinedTo && along > stretch.Length() - thickness));
+        const bool isFoot = facing.y < -kFacing && course.Centre(face).y < foot + kLevel;
+        return isEnd || isFoot;
+    });
+    return course;
+}
+
 /// Seen from furthest off, a wall with `shutFar` is whole where it is glazed, and each pane is a solid patch of its
 /// colour on both faces: a street of windows costs a few triangles a wall.
 void AddShutWindows(const Stretch& stretch, Vec2 heights, float thickness, const Site& site) {
@@ -160,7 +185,7 @@ void AddShutWindows(const Stretch& stretch, Vec2 heights, float thickness, const
     static const Surface& kOpaqueGlass = *std::ranges::find(kSurfaces, std::string_view("gloss"), &Surface::name);
     Site coarsest = site;
     coarsest.style.levels = kCoarsestLevel;
-    AddCourse(Shut(stretch), heights, thickness, coarsest);
+    coarsest.Add(Unseen(Course(Shut(stretch), heights, thickness), stretch, thickness));
     for (const Opening& opening : stretch.openings) {
         const Node pane = opening.node["pane"];
         if (!pane) continue;
@@ -190,7 +215,8 @@ void AddStretch(const Stretch& stretch, const Node& shape, Vec2 heights, const S
         if (shutFar && !trim.style.levels) {  // from furthest off, the band runs on under the shut windows
             Site coarsest = trim;
             coarsest.style.levels = kCoarsestLevel;
-            AddCourse(Shut(wider), {heights.x, size.x}, thickness + 2 * size.y, coarsest);
+            const float width = thickness + 2 * size.y;
+            coarsest.Add(Unseen(Course(Shut(wider), {heights.x, size.x}, width), wider, width));
             trim.style.levels = kFinerLevels;
         }
         AddCourse(wider, {heights.x, size.x}, thickness + 2 * size.y, trim);
