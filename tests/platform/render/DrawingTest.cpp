@@ -14,14 +14,6 @@
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
 
-namespace {
-// Set by a test after which the leak checker's own thread-stopping tracer crashes at the process's end, with the
-// rasteriser's worker threads going down; the sanitizers' other checks still run through that test.
-bool leakCheckerCrashesAtExit = false;
-}  // namespace
-
-extern "C" int __lsan_is_turned_off() { return leakCheckerCrashesAtExit ? 1 : 0; }
-
 namespace korvane {
 namespace {
 
@@ -162,7 +154,6 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunAndFollowWhatMoves) {
 }
 
 TEST_F(Drawing, LampsLightWhatTheyReach) {
-    leakCheckerCrashesAtExit = true;
     air.sunIntensity = 0;
     air.ambientSky = air.ambientGround = kBlack;
     MeshData ground = SquareMesh(14);
