@@ -1,5 +1,6 @@
 // A mesh, lit pixel by pixel.
-// Switches: FIGURE, PICTURE, CUTOUT, UNLIT, WATER, LAMPS, SHADOWS, PROBE, FINE, SOFT, DEPTH_ONLY.
+// Switches: FIGURE, PICTURE, CUTOUT, UNLIT, WATER, LAMPS, CONES (some of the lamps are spots), SHADOWS, PROBE, FINE,
+// SOFT, DEPTH_ONLY.
 #include "_mesh.glsl"
 
 // Varyings are the dearest part of a triangle without a graphics card, so each variant has only those it reads.
@@ -109,8 +110,11 @@ void AddLamps(vec3 normal, vec3 toEye, float tightness, inout vec3 light, inout 
         toLamp *= inversesqrt(square);
         float share = square * uLamps[i].w;
         float window = max(1.0 - share, 0.0);
-        float cone = clamp(dot(toLamp, uLamps[i + 2].xyz) + uLamps[i + 1].w, 0.0, 1.0);
-        vec3 arriving = uLamps[i + 1].rgb * (window * window / (1.0 + 4.0 * share) * cone);
+        float falloff = window * window / (1.0 + 4.0 * share);
+#ifdef CONES
+        falloff *= clamp(dot(toLamp, uLamps[i + 2].xyz) + uLamps[i + 1].w, 0.0, 1.0);
+#endif
+        vec3 arriving = uLamps[i + 1].rgb * falloff;
         light += arriving * max(dot(normal, toLamp) * 0.8 + 0.2, 0.0);
 #ifdef FINE
         gleam += arriving * Highlight(dot(normal, normalize(toLamp + toEye)), tightness);

@@ -253,7 +253,8 @@ void FrameDrawer::BeginPainting(Camera& camera, CameraPass& pass, const TargetVi
 }
 
 PassOptions FrameDrawer::OptionsAt(Vec3 eye, bool withProbe) const {
-    PassOptions options{.switches = LevelOf(frame.quality).switches | (frame.smooth ? kSoftSwitch : 0u)};
+    PassOptions options{.switches = LevelOf(frame.quality).switches | (frame.smooth ? kSoftSwitch : 0u),
+                        .rehearsal = frame.rehearsal};
     if (frame.air->shadows && frame.air->sunIntensity > 0) shadows.Apply(eye, options);
     for (const ReflectionProbe* probe : RenderWorld::Get().probes) {
         if (!withProbe || !probe->whole || Distance(probe->Position(), eye) > probe->range) continue;

@@ -35,7 +35,15 @@ bool IsRough(const MeshState& state, const PassOptions* options) {
            (state.distant || material.blending == Blending::Cutout);
 }
 
-unsigned SwitchesFor(const MeshState& state, const PassOptions* options) {
+/// Whether any of the lamps shines in a cone rather than all round.
+bool HasSpots(const Lighting& lighting, Lighting::LampSet set) {
+    for (; set != 0; set &= set - 1) {
+        if (lighting.Lamps()[std::countr_zero(set)].coneAxis != kZero) return true;
+    }
+    return false;
+}
+
+unsigned SwitchesFor(const MeshState& state, const Lighting* lighting, const PassOptions* options) {
     const MaterialData& material = *state.material;
     unsigned switches = state.firstBoneRow >= 0 ? kFigureSwitch : 0u;
     const bool cutout = state.picture && material.blending == Blending::Cutout;
@@ -45,13 +53,15 @@ unsigned SwitchesFor(const MeshState& state, const PassOptions* options) {
     if (IsRough(state, options)) return switches | (options->switches & kShadowsSwitch);
     if (material.shading == Shading::Unlit) return switches | kUnlitSwitch;
     if (material.shading == Shading::Water) switches |= kWaterSwitch;
-    if (state.lamps) switches |= kLampsSwitch;
+    if (state.lamps) switches |= kLampsSwitch | (HasSpots(*lighting, state.lamps) ? kConesSwitch : 0u);
     return switches | (options->switches & ~(material.reflection > 0 ? 0u : kProbeSwitch));
 }
 
-std::array<Vec4, 4> MaterialUniforms(const MeshState& state) {
+std::array<Vec4, 4> MaterialUniforms(const MeshState& state, bool shows) {
     const MaterialData& material = *state.material;
-    return {material.color.ToVec4(), Vec4(material.tiling, material.scroll * Time::Now() + state.pictureOffset),
+    // Blended, a colour of no alpha adds nothing; solid, it is drawn over again at the same depth.
+    return {material.color.ToVec4() * Vec4(1, 1, 1, shows),
+            Vec4(material.tiling, material.scroll * Time::Now() + state.pictureOffset),
             Vec4(material.glow, material.reflection, material.translucency, material.fogged),
             Vec4(material.blending != Blending::Additive, material.projected, state.IsBlended(), 0)};
 }
@@ -240,15 +250,25 @@ void Painter::PaintBlended(DrawList& list, size_t firstInstance) {
 }
 
 void Painter::PaintBatch(const MeshBatch& batch, size_t firstInstance) {
-    const MeshState& state = batch.state;
-    const Program& program = Use(IsRough(state, pass.options) ? "rough" : "mesh", SwitchesFor(state, pass.options));
-    if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
-    Place(batch, program, firstInstance);
+    const unsigned switches = SwitchesFor(batch.state, pass.lighting, pass.options);
+    if (pass.options && pass.options->rehearsal && (switches & kLampsSwitch)) {
+        const DrawCounts before = counts;
+        PaintAs(batch, switches ^ kConesSwitch, false, firstInstance);
+        counts = before;
+    }
+    PaintAs(batch, switches, true, firstInstance);
 }
 
-void Painter::Place(const MeshBatch& batch, const Program& program, size_t firstInstance) {
+void Painter::PaintAs(const MeshBatch& batch, unsigned switches, bool shows, size_t firstInstance) {
     const MeshState& state = batch.state;
-    SetUniform(program.material, MaterialUniforms(state));
+    const Program& program = Use(IsRough(state, pass.options) ? "rough" : "mesh", switches);
+    if (program.lamps >= 0) SetLamps(program, *pass.lighting, state.lamps);
+    Place(batch, program, shows, firstInstance);
+}
+
+void Painter::Place(const MeshBatch& batch, const Program& program, bool shows, size_t firstInstance) {
+    const MeshState& state = batch.state;
+    SetUniform(program.material, MaterialUniforms(state, shows));
     if (state.firstBoneRow >= 0) {
         SetUniform(program.bones,
                    std::span(pass.queue->boneRows).subspan(state.firstBoneRow, state.mesh->bones.size() * 3));

@@ -21,6 +21,9 @@ struct PassOptions {
     /// The share of the depth buffer that the pass keeps to, from near to far. What is drawn through walls is hidden
     /// only by what a pass nearer the front drew.
     Vec2 depthRange{0, 1};
+    /// Draws what lamps reach in each of the shaders that other lamps could ask for too, so that none has to be
+    /// compiled in the middle of play.
+    bool rehearsal = false;
 };
 
 /// Turns lists into draw calls. It belongs to the context, and like it lasts as long as the process.
@@ -67,7 +70,9 @@ private:
     size_t PaintSolids();
     void PaintBlended(DrawList& list, size_t firstInstance);
     void PaintBatch(const MeshBatch& batch, size_t firstInstance);
-    void Place(const MeshBatch& batch, const Program& program, size_t firstInstance);
+    /// `PaintBatch` in the shader of those switches; `shows` false leaves the picture as it was.
+    void PaintAs(const MeshBatch& batch, unsigned switches, bool shows, size_t firstInstance);
+    void Place(const MeshBatch& batch, const Program& program, bool shows, size_t firstInstance);
     /// Whether it had to test the depth of what is drawn through walls.
     bool TestDepth(bool throughWalls);
     void PaintSky(const View& view, bool topFirst);

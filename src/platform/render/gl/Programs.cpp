@@ -8,8 +8,8 @@
 namespace korvane {
 namespace {
 
-constexpr std::string_view kSwitchNames[] = {"FIGURE",  "PICTURE", "CUTOUT", "UNLIT", "WATER",      "LAMPS",
-                                             "SHADOWS", "PROBE",   "FINE",   "SOFT",  "DEPTH_ONLY", "NIGHT"};
+constexpr std::string_view kSwitchNames[] = {"FIGURE", "PICTURE", "CUTOUT", "UNLIT",      "WATER", "LAMPS", "SHADOWS",
+                                             "PROBE",  "FINE",    "SOFT",   "DEPTH_ONLY", "NIGHT", "CONES"};
 
 constexpr std::pair<const char*, TextureUnit> kSamplers[] = {{"uPicture", kPictureUnit},
                                                              {"uPatterns", kPatternUnit},

@@ -21,6 +21,7 @@ enum ShaderSwitch : unsigned {
     kSoftSwitch = 1 << 9,
     kDepthOnlySwitch = 1 << 10,
     kNightSwitch = 1 << 11,
+    kConesSwitch = 1 << 12,
 };
 
 /// A linked shader and where its uniforms are; -1 for those that it lacks.
